@@ -1,0 +1,30 @@
+#pragma once
+// The playback channels: each holds at most one loaded sound file in its own media graph.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/media/FilterGraph.h"
+
+namespace modDirectShow {
+
+struct MediaChannel {
+    std::shared_ptr<media::FilterGraph> mediaControl;
+    media::BasicAudio* mediaAudio = nullptr;
+    media::MediaPosition* mediaPosition = nullptr;
+};
+
+extern MediaChannel musicChannel;
+extern MediaChannel fxChannel;
+extern MediaChannel wheelChannel;
+extern MediaChannel bellChannel;
+
+// Each returns true when all its steps succeeded; none shows a message or passes an error on.
+bool TerminateEngine(MediaChannel& channel);
+bool LoadMP3(MediaChannel& channel, const std::string& path);
+bool SetPlayBackVolume(MediaChannel& channel, int32_t level);
+bool PlayMP3(MediaChannel& channel);
+bool StopMP3();  // the music channel only
+
+}  // namespace modDirectShow

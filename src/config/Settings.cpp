@@ -1,0 +1,7 @@
+#include "config/Settings.h"
+
+namespace config {
+
+Settings settings;
+
+}  // namespace config

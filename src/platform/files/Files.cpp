@@ -1,0 +1,186 @@
+#include "platform/files/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace files {
+namespace {
+
+std::string& ProgramFolderStorage() {
+    static std::string folder;
+    return folder;
+}
+
+std::string ExecutableFolder() {
+    std::string exe(4096, '\0');
+    ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size() - 1);
+    if (n <= 0) return ".";
+    exe.resize(static_cast<size_t>(n));
+    auto slash = exe.rfind('/');
+    return slash == 0 ? std::string("/") : exe.substr(0, slash);
+}
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// The entry of `folder` whose name matches `name` ignoring letter case; the exact name wins.
+std::optional<std::string> FindEntry(const std::string& folder, const std::string& name) {
+    std::string exact = folder + (folder.empty() || folder.back() == '/' ? "" : "/") + name;
+    struct stat st;
+    if (lstat(exact.c_str(), &st) == 0) return name;
+    DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+bool StatPath(const std::string& path, struct stat& st) { return stat(Resolve(path).c_str(), &st) == 0; }
+
+}  // namespace
+
+std::string ProgramFolder() {
+    auto& folder = ProgramFolderStorage();
+    if (folder.empty()) folder = ExecutableFolder();
+    return folder;
+}
+
+void SetProgramFolder(const std::string& folder) {
+    std::string f = folder;
+    while (f.size() > 1 && IsSeparator(f.back())) f.pop_back();
+    ProgramFolderStorage() = f;
+}
+
+std::string Resolve(const std::string& path) {
+    if (path.empty()) return path;
+    const bool absolute = IsSeparator(path.front());
+    const bool trailing = IsSeparator(path.back());
+    std::string resolved = absolute ? "/" : "";
+    bool lost = false;  // once a component is missing, the rest is kept as written
+    size_t i = 0;
+    while (i < path.size()) {
+        while (i < path.size() && IsSeparator(path[i])) ++i;
+        size_t j = i;
+        while (j < path.size() && !IsSeparator(path[j])) ++j;
+        if (j == i) break;
+        std::string name = path.substr(i, j - i);
+        i = j;
+        std::string base = resolved.empty() ? "." : resolved;
+        if (!lost && name != "." && name != "..") {
+            auto found = FindEntry(base, name);
+            if (found) name = *found;
+            else lost = true;
+        }
+        if (!resolved.empty() && resolved.back() != '/') resolved += '/';
+        resolved += name;
+    }
+    if (trailing && (resolved.empty() || resolved.back() != '/')) resolved += '/';
+    return resolved;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return StatPath(path, st) && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const std::string& path) {
+    struct stat st;
+    return StatPath(path, st) && S_ISDIR(st.st_mode);
+}
+
+bool EntryExists(const std::string& path) {
+    struct stat st;
+    return StatPath(path, st);
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    auto bytes = ReadAll(path);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string line;
+    const auto& b = *bytes;
+    for (size_t i = 0; i < b.size(); ++i) {
+        char c = static_cast<char>(b[i]);
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < b.size() && b[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::optional<std::vector<uint8_t>> ReadFirstBytes(const std::string& path, size_t maxBytes) {
+    if (!FileExists(path)) return std::nullopt;
+    std::ifstream in(Resolve(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes(maxBytes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(maxBytes));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
+    if (!FileExists(path)) return std::nullopt;
+    std::ifstream in(Resolve(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> WriteFileSafely(const std::string& path, const std::string& contents) {
+    const std::string target = Resolve(path);
+    std::string temp = target + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return std::string(std::strerror(errno)) + ": " + path;
+    auto fail = [&](int err) {
+        close(fd);
+        unlink(temp.c_str());
+        return std::optional<std::string>(std::string(std::strerror(err)) + ": " + path);
+    };
+    size_t written = 0;
+    while (written < contents.size()) {
+        ssize_t n = write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (fsync(fd) != 0) return fail(errno);
+    // Keep the permissions of the file being replaced, or the usual ones for a new file.
+    struct stat st;
+    mode_t mode = stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    fchmod(fd, mode);
+    if (close(fd) != 0) {
+        int err = errno;
+        unlink(temp.c_str());
+        return std::string(std::strerror(err)) + ": " + path;
+    }
+    if (rename(temp.c_str(), target.c_str()) != 0) {
+        int err = errno;
+        unlink(temp.c_str());
+        return std::string(std::strerror(err)) + ": " + path;
+    }
+    return std::nullopt;
+}
+
+}  // namespace files
