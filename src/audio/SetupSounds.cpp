@@ -1,0 +1,3 @@
+#include "engine/frmMain.h"
+
+void frmMain::SetupSounds() {}

@@ -1,0 +1,5 @@
+#include "engine/frmMain.h"
+
+void frmMain::Render() {}
+
+void frmMain::RenderHud() {}

@@ -1,0 +1,101 @@
+#pragma once
+// The main window: it owns the game state, the scene, the overlays, the lights, the frame count and the
+// timers, and its load handler runs the whole game. Its routines live in the folder of the subsystem
+// they belong to (Render in engine/, InitGeometry in scene/, PanStep in game/, SetupSounds in audio/).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/GameState.h"
+#include "game/RandomGenerator.h"
+#include "platform/gfx/D3DTypes.h"
+#include "platform/input/DirectInput.h"
+#include "platform/window/Timers.h"
+#include "platform/window/Window.h"
+#include "scene/SceneTables.h"
+
+class frmMain {
+public:
+    // The timers run on `timers`; the window is made by Show (none in tests that never show it).
+    explicit frmMain(window::TimerSet& timers);
+    ~frmMain();
+    frmMain(const frmMain&) = delete;
+    frmMain& operator=(const frmMain&) = delete;
+
+    // Shows the window; the first call runs Form_Load, later calls do nothing.
+    void Show();
+    void Form_Load();
+
+    // Frame loop.
+    bool deviceReady = false;
+    uint32_t fpsTickStart = 0;
+    int32_t fpsFrameCount = 0;
+    int16_t framesPerSecond = 0;
+    gfx::Vector3 wheelSpinAxis{0, 1, 0};
+    gfx::Vector3 signSpinAxis{0, 0, 1};
+    // The frames-per-second count of one pass, with the tick counter read at `now`.
+    void CountFrame(uint32_t now);
+
+    // Graphics device and render states.
+    bool Initialise();
+    bool SetupLights();
+    void SetWorld(int16_t world);
+    void SetAlpha(int16_t selection);
+    std::array<gfx::Light, 5> sceneLights{};
+
+    // Drawing.
+    void Render();
+    void RenderHud();
+
+    // Scene.
+    bool InitGeometry();
+    scene::SceneTables scene;
+    scene::Overlays overlays;
+
+    // Game state and its timers.
+    game::GameState game;
+    game::RandomGenerator random;
+    void InsertCoin();
+    void RequestStart();
+    void Start1PGame();
+    void KillEngine();
+    void TimWaitToSignal_Timer();
+    void timRndCar_Timer();
+    void timAccelCar_Timer();
+    void timBacktoAttract_Timer();
+    void Timer2_Timer();
+    void timreplayloop_Timer();
+    void updateScoreBoard();
+    void UpdateSign();
+    void PanStep();
+
+    // Keys and mouse.
+    void Form_KeyDown(uint16_t keyCode, uint16_t shift);
+    void Form_KeyUp(uint16_t keyCode, uint16_t shift);
+    void InitMouse();
+    void DirectXEvent8_DXCallback(int32_t eventId);
+    std::unique_ptr<input::DirectInput8> directInput;
+    std::unique_ptr<input::MouseDevice> mouseDevice;
+    int32_t mouseEvent = 0;
+
+    // Sound.
+    void SetupSounds();
+
+    window::PeriodicTimer timpan;
+    window::PeriodicTimer TimWaitToSignal;
+    window::PeriodicTimer timRndCar;
+    window::PeriodicTimer timAccelCar;
+    window::PeriodicTimer timBacktoAttract;
+    window::PeriodicTimer Timer2;
+    window::PeriodicTimer timreplayloop;
+
+    std::unique_ptr<window::Window> window;
+
+    // Ends the process with the status; tests put a stand-in here.
+    std::function<void(int status)> endProgram;
+
+private:
+    bool loaded_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The machine's game state, held by the main window.
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+struct GameState {
+    bool attractMode = false;
+    int16_t credits = 0;
+    std::string viewName;
+    bool driving = false;
+    int16_t rideSeconds = 0;
+    int16_t backglassFrame = 0;
+    float wheelAngle = 0;
+    float cabinetAngle = 0;
+    float signAngle = 0;
+    bool blinkOn = false;
+};
+
+}  // namespace game

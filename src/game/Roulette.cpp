@@ -1,0 +1,4 @@
+#include "engine/frmMain.h"
+
+void frmMain::updateScoreBoard() {}
+void frmMain::UpdateSign() {}

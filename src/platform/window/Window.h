@@ -1,0 +1,55 @@
+#pragma once
+// A top-level window of the game: caption, client size at 96 dots per inch scaled by the display's density,
+// key and close events. Events reach the handlers only inside the event pump (DoEvents).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/window/Timers.h"
+
+namespace window {
+
+struct KeyHandlers {
+    std::function<void(uint16_t code, uint16_t mask)> keyDown;  // again on every auto-repeat
+    std::function<void(uint16_t code, uint16_t mask)> keyUp;
+    std::function<void()> close;  // the close box
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual void Show() = 0;
+    virtual void Focus() = 0;
+    virtual bool Visible() const = 0;
+    // The native handle the graphics device draws into (an SDL_Window*).
+    virtual void* NativeHandle() = 0;
+    virtual void SetKeyHandlers(KeyHandlers handlers) = 0;
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+};
+
+struct WindowOptions {
+    std::string caption;
+    int clientWidth96 = 0;  // client size at 96 dots per inch
+    int clientHeight96 = 0;
+    bool centred = false;
+    bool opengl = false;  // the graphics device will draw into it
+};
+
+// Creates a hidden SDL window; throws platform::PlatformError when it cannot.
+std::unique_ptr<Window> CreateSdlWindow(const WindowOptions& options);
+
+// The timers of the process's windows, on the system tick counter.
+TimerSet& WindowTimers();
+
+// Lets all pending window events run: key events, close requests, timer ticks, event callbacks.
+void DoEvents();
+// Waits until an event is pending or a timer is due, at most maxWaitMs; then nothing has run yet.
+void WaitForEvents(uint32_t maxWaitMs);
+
+// Queues a callback to run inside the next event pump (used by platform events such as the mouse's).
+void PostCallback(std::function<void()> callback);
+
+}  // namespace window

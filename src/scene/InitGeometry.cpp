@@ -1,0 +1,3 @@
+#include "engine/frmMain.h"
+
+bool frmMain::InitGeometry() { return true; }

@@ -1,0 +1,50 @@
+#pragma once
+// What scene loading fills and the renderer draws: per model part a mesh with its materials and textures
+// (entry i belonging to subset i), the backglass frames, and the four screen overlays.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/Device.h"
+
+namespace scene {
+
+struct ModelPart {
+    std::shared_ptr<gfx::Mesh> mesh;
+    std::vector<gfx::Material> materials;
+    std::vector<std::shared_ptr<gfx::Texture>> textures;  // null: no texture
+    int32_t materialCount = 0;
+};
+
+// A pre-transformed vertex of 40 bytes.
+struct ScreenVertex {
+    float x, y, z, rhw;
+    uint32_t diffuse;
+    uint32_t specular;
+    float tu1, tv1;
+    float tu2, tv2;
+};
+static_assert(sizeof(ScreenVertex) == 40);
+
+ScreenVertex MakeScreenVertex(float x, float y, float z, float rhw, uint32_t diffuse, uint32_t specular, float tu,
+                              float tv);
+
+// Top-left, top-right, bottom-left, bottom-right: a two-triangle strip.
+using Quad = std::array<ScreenVertex, 4>;
+
+struct SceneTables {
+    ModelPart cabinet;  // cabinetMesh, cabinetMaterials, cabinetTextures, cabinetMaterialCount
+    ModelPart sign;
+    ModelPart wheel;
+    int16_t backglassMaterialIndex = 0;
+    std::array<std::shared_ptr<gfx::Texture>, 21> backglassFrames;
+};
+
+struct Overlays {
+    Quad logo1Quad{}, logo2Quad{}, coinQuad{}, pressStartQuad{};
+    std::shared_ptr<gfx::Texture> logo1Texture, logo2Texture, coinTexture, pressStartTexture;
+};
+
+}  // namespace scene
