@@ -24,4 +24,7 @@ using DirectXFactory = std::function<std::unique_ptr<DirectX8>()>;
 void SetDirectXFactory(DirectXFactory factory);
 std::unique_ptr<DirectX8> CreateDirectX8();
 
+// Signals an event made by the real root object: its callback runs inside the next event pump.
+void SignalEvent(int32_t eventHandle);
+
 }  // namespace platform

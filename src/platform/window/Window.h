@@ -52,4 +52,8 @@ void WaitForEvents(uint32_t maxWaitMs);
 // Queues a callback to run inside the next event pump (used by platform events such as the mouse's).
 void PostCallback(std::function<void()> callback);
 
+// Lets a platform service see every raw SDL event (an SDL_Event*) as the pump takes it, before the windows do.
+using RawEventListener = std::function<void(const void* sdlEvent)>;
+void AddRawEventListener(RawEventListener listener);
+
 }  // namespace window
