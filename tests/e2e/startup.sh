@@ -4,8 +4,8 @@
 source "$(dirname "$0")/lib/common.bash"
 
 start_program nosuchmachine
-status=$(wait_for_exit 10) || fail "an unknown machine did not end"
-[ "$status" = 1 ] || fail "an unknown machine ended with status $status"
+wait_for_exit 10 || fail "an unknown machine did not end"
+[ "$exit_status" = 1 ] || fail "an unknown machine ended with status $exit_status"
 [ ! -s "$work/err" ] || fail "an unknown machine printed: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "an unknown machine printed: $(cat "$work/out")"
 
@@ -16,6 +16,6 @@ sleep 2
 screenshot "$main" startup-main
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself; stderr: $(cat "$work/err")"
 send_keys "$main" Escape
-status=$(wait_for_exit 10) || fail "the exit key did not end the program"
-[ "$status" = 0 ] || fail "the exit key ended the program with status $status"
+wait_for_exit 10 || fail "the exit key did not end the program"
+[ "$exit_status" = 0 ] || fail "the exit key ended the program with status $exit_status"
 echo "startup: ok"

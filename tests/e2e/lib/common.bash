@@ -35,15 +35,15 @@ wait_for_window() {
   return 1
 }
 
-# Waits up to $1 seconds for the program to end; prints its exit status.
+# Waits up to $1 seconds for the program to end and sets exit_status; fails when it does not end.
+exit_status=""
 wait_for_exit() {
   local seconds="$1"
   for _ in $(seq $((seconds * 10))); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
-      local status=0
-      wait "$program_pid" || status=$?
+      exit_status=0
+      wait "$program_pid" || exit_status=$?
       program_pid=""
-      echo "$status"
       return 0
     fi
     sleep 0.1
