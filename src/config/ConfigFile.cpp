@@ -50,10 +50,18 @@ std::string Line(const std::string& numberText) { return numberText + " \r\n"; }
 
 }  // namespace
 
-std::string ConfigPath() { return files::ProgramFolder() + "\\lumdrv.cfg"; }
+std::string ConfigPath() {
+    if (files::FolderWritable(files::ProgramFolder())) return files::ProgramFolder() + "\\lumdrv.cfg";
+    return files::UserConfigFolder() + "/lumdrv.cfg";
+}
+
+std::string ConfigReadPath() {
+    const std::string saved = ConfigPath();
+    return files::FileExists(saved) ? saved : files::ProgramFolder() + "\\lumdrv.cfg";
+}
 
 void loadcfg() {
-    LineSource file(ConfigPath());
+    LineSource file(ConfigReadPath());
     Assign(settings.screenWidth, file.Next(), ToSingle);
     Assign(settings.screenHeight, file.Next(), ToSingle);
 
@@ -102,7 +110,9 @@ SaveResult savecfg(const DialogValues& values) {
                         settings.keyViewChange, settings.keyExit})
         text += Line(NumberText(key, 15));
 
-    if (auto error = files::WriteFileSafely(ConfigPath(), text))
+    const std::string path = ConfigPath();
+    if (!files::FolderWritable(files::ProgramFolder())) files::MakeFolders(files::UserConfigFolder());
+    if (auto error = files::WriteFileSafely(path, text))
         throw platform::PlatformError(platform::ERR_PATH_FILE_ACCESS, "Path/File access error: " + *error);
     return SaveResult::Saved;
 }
