@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/window/Timers.h"
+
 namespace game {
 
 // Eye x, y, z and target x, y, z.
@@ -22,5 +24,7 @@ const Camera& CameraPreset(const std::string& viewName);
 void SetupCameras();
 // Places the camera on the record at once and sets the view transform.
 void SetCamera(const Camera& camera);
+// Starts the camera's glide towards a view's preset: a pan that is moving turns toward it.
+void PanTo(window::PeriodicTimer& timpan, const std::string& viewName);
 
 }  // namespace game

@@ -1,6 +1,112 @@
-#include "engine/frmMain.h"
+#include <array>
 
-void frmMain::Form_KeyDown(uint16_t, uint16_t) {}
-void frmMain::Form_KeyUp(uint16_t, uint16_t) {}
-void frmMain::InitMouse() {}
-void frmMain::DirectXEvent8_DXCallback(int32_t) {}
+#include "audio/modDirectShow.h"
+#include "config/Settings.h"
+#include "engine/DirectXObjects.h"
+#include "engine/frmMain.h"
+#include "game/Cameras.h"
+#include "game/SoundRewind.h"
+#include "platform/window/ErrorReport.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+// A binding of 0 is no key at all.
+bool Bound(int16_t binding, uint16_t keyCode) { return binding != 0 && static_cast<uint16_t>(binding) == keyCode; }
+
+// The wheel's click: one still sounding goes on, one that has finished plays again from its start.
+void WheelClick() {
+    game::RewindWhenEnded(modDirectShow::wheelChannel);
+    modDirectShow::PlayMP3(modDirectShow::wheelChannel);
+}
+
+// The view the view key moves to from the view shown.
+const char* NextDriverView(const std::string& viewName) {
+    if (viewName == "p1down") return "p1top";
+    if (viewName == "p1up") return "p1down";
+    return "p1up";
+}
+
+// True for the mouse item that the configured axis steers with: 0 X, 1 Y, 2 the mouse wheel.
+bool Steers(uint32_t offset, int16_t wheelAxis) {
+    return (offset == input::DIMOFS_X && wheelAxis == 0) || (offset == input::DIMOFS_Y && wheelAxis == 1) ||
+           (offset == input::DIMOFS_Z && wheelAxis == 2);
+}
+
+constexpr uint32_t kMouseItemsPerRead = 10;
+
+}  // namespace
+
+void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t) {
+    const auto& keys = config::settings;
+    const bool steering = !game.attractMode && game.driving;
+    if (Bound(keys.keyP1Left, keyCode)) {
+        if (!steering) return;
+        game.wheelAngle = game.wheelAngle - 5;
+        if (game.wheelAngle < 0) game.wheelAngle = 360;
+        updateScoreBoard();
+        WheelClick();
+    } else if (Bound(keys.keyP1Right, keyCode)) {
+        if (!steering) return;
+        game.wheelAngle = game.wheelAngle + 5;
+        if (game.wheelAngle > 360) game.wheelAngle = 0;
+        updateScoreBoard();
+        WheelClick();
+    } else if (Bound(keys.keyViewChange, keyCode)) {
+        if (game.attractMode || timpan.Enabled()) return;
+        game.viewName = NextDriverView(game.viewName);
+        game::PanTo(timpan, game.viewName);
+    }
+}
+
+void frmMain::Form_KeyUp(uint16_t keyCode, uint16_t shift) {
+    // A key released while a modifier is held is seen as the modifier mask.
+    if (shift != 0) keyCode = shift;
+    const auto& keys = config::settings;
+    if (Bound(keys.keyStart1, keyCode))
+        RequestStart();
+    else if (Bound(keys.keyCoinUp, keyCode))
+        InsertCoin();
+    else if (Bound(keys.keyExit, keyCode))
+        KillEngine();
+}
+
+void frmMain::InitMouse() {
+    // Without a working mouse the game is still played with the keys.
+    try {
+        if (!engine::dxRoot) return;
+        directInput = engine::dxRoot->DirectInputCreate();
+        if (!directInput) return;
+        mouseDevice = directInput->CreateDevice("guid_SysMouse");
+        if (!mouseDevice) return;
+        mouseDevice->SetDataFormatMouse();
+        mouseDevice->SetCooperativeLevel(window ? window->NativeHandle() : nullptr,
+                                         input::DISCL_EXCLUSIVE | input::DISCL_FOREGROUND);
+        mouseDevice->SetBufferSize(kMouseItemsPerRead);
+        mouseEvent = engine::dxRoot->CreateEvent([this](int32_t eventHandle) { DirectXEvent8_DXCallback(eventHandle); });
+        mouseDevice->SetEventNotification(mouseEvent);
+        mouseDevice->Acquire();
+    } catch (const platform::PlatformError&) {
+        mouseDevice.reset();
+        directInput.reset();
+    }
+}
+
+void frmMain::DirectXEvent8_DXCallback(int32_t eventId) {
+    // Outside the ride the items stay buffered for its first read.
+    if (game.attractMode || !game.driving || eventId != mouseEvent || !mouseDevice) return;
+    const auto& settings = config::settings;
+    std::array<input::DeviceObjectData, kMouseItemsPerRead> items;
+    try {
+        const uint32_t count = mouseDevice->GetDeviceData(items.data(), kMouseItemsPerRead);
+        for (uint32_t i = 0; i < count; ++i) {
+            // Only the axis that steers counts; the buttons have no function.
+            if (!Steers(items[i].dwOfs, settings.wheelAxis)) continue;
+            game.wheelAngle = static_cast<float>(game.wheelAngle + settings.mouseMulti * (2.0 * items[i].dwData));
+            WheelClick();
+        }
+    } catch (const platform::PlatformError&) {
+        return;
+    }
+    window::DoEvents();
+}
