@@ -50,8 +50,13 @@ std::string Line(const std::string& numberText) { return numberText + " \r\n"; }
 
 }  // namespace
 
+namespace {
+// An installed program lives in a folder the user cannot write to.
+bool Installed() { return files::FolderExists(files::ProgramFolder()) && !files::FolderWritable(files::ProgramFolder()); }
+}  // namespace
+
 std::string ConfigPath() {
-    if (files::FolderWritable(files::ProgramFolder())) return files::ProgramFolder() + "\\lumdrv.cfg";
+    if (!Installed()) return files::ProgramFolder() + "\\lumdrv.cfg";
     return files::UserConfigFolder() + "/lumdrv.cfg";
 }
 
@@ -111,7 +116,7 @@ SaveResult savecfg(const DialogValues& values) {
         text += Line(NumberText(key, 15));
 
     const std::string path = ConfigPath();
-    if (!files::FolderWritable(files::ProgramFolder())) files::MakeFolders(files::UserConfigFolder());
+    if (Installed()) files::MakeFolders(files::UserConfigFolder());
     if (auto error = files::WriteFileSafely(path, text))
         throw platform::PlatformError(platform::ERR_PATH_FILE_ACCESS, "Path/File access error: " + *error);
     return SaveResult::Saved;
