@@ -63,7 +63,6 @@ public:
 
     void ShowMessage(const std::string& text) override {
         fl_message_title(kCaption);
-        fl_message_hotspot(0);
         fl_alert("%s", text.c_str());
     }
 
