@@ -8,7 +8,7 @@
 namespace dialogs {
 
 namespace {
-constexpr int kTextSizeAt96Dpi = 12;
+constexpr int kTextSizeAt96Dpi = 11;
 }
 
 double DisplayScale() {

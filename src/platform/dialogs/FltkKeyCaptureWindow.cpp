@@ -32,8 +32,6 @@ public:
             case FL_KEYUP:
                 if (events_.keyUp) events_.keyUp(window::VirtualKeyFromFltk(Fl::event_key()));
                 return 1;
-            case FL_SHORTCUT:  // a key nobody took would otherwise close the window (Escape)
-                return 1;
             default:
                 return Fl_Double_Window::handle(event);
         }

@@ -63,7 +63,6 @@ public:
 
     void ShowMessage(const std::string& text) override {
         fl_message_title(kCaption);
-        fl_message_hotspot(0);
         fl_alert("%s", text.c_str());
     }
 
@@ -113,40 +112,42 @@ void FltkSettingsWindow::Build() {
 }
 
 void FltkSettingsWindow::BuildGraphics() {
-    auto* group = new GroupBox(Scaled(8), Scaled(6), Scaled(270), Scaled(124), "Graphics");
-    cmbRes_ = new Fl_Input_Choice(Scaled(20), Scaled(44), Scaled(150), Scaled(22),
+    auto* group = new GroupBox(Scaled(8), Scaled(6), Scaled(254), Scaled(120), "Graphics");
+    cmbRes_ = new Fl_Input_Choice(Scaled(18), Scaled(42), Scaled(140), Scaled(22),
                                   "Resolution (Manually Type for Custom)");
     cmbRes_->align(FL_ALIGN_TOP_LEFT);
     for (const char* entry : {"320x240", "640x480", "800x600", "1024x768", "1600x1200"}) cmbRes_->add(entry);
-    cmbMaxTexSize_ = new Fl_Choice(Scaled(120), Scaled(74), Scaled(110), Scaled(22), "Texture Quality:");
+    cmbMaxTexSize_ = new Fl_Choice(Scaled(108), Scaled(72), Scaled(100), Scaled(22), "Texture Quality:");
     for (const char* entry : {"Low", "Medium", "High"}) cmbMaxTexSize_->add(entry);
-    chkalpha_ = new Fl_Check_Button(Scaled(18), Scaled(102), Scaled(200), Scaled(22), "Anti-Aliasing");
+    chkalpha_ = new Fl_Check_Button(Scaled(16), Scaled(98), Scaled(200), Scaled(22), "Anti-Aliasing");
     group->end();
 }
 
 void FltkSettingsWindow::BuildBling() {
-    auto* group = new GroupBox(Scaled(8), Scaled(136), Scaled(270), Scaled(70), "Bling");
-    chksoundfx_ = new Fl_Check_Button(Scaled(18), Scaled(154), Scaled(256), Scaled(22),
+    auto* group = new GroupBox(Scaled(8), Scaled(132), Scaled(254), Scaled(74), "Bling");
+    // The long caption wraps onto a second line within the group.
+    chksoundfx_ = new Fl_Check_Button(Scaled(16), Scaled(148), Scaled(238), Scaled(30),
                                       "Enable Inauthentic EM Sounds (Recommended)");
-    chkMusic_ = new Fl_Check_Button(Scaled(18), Scaled(178), Scaled(256), Scaled(22), "Enable Music");
+    chksoundfx_->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    chkMusic_ = new Fl_Check_Button(Scaled(16), Scaled(180), Scaled(238), Scaled(22), "Enable Music");
     group->end();
 }
 
 void FltkSettingsWindow::BuildInput() {
-    const int left = 286, right = 510, rowHeight = 20, rowStep = 22;
+    const int left = 270, right = 510, rowHeight = 20, rowStep = 22;
     auto* group = new GroupBox(Scaled(left), Scaled(6), Scaled(right - left), Scaled(200), "Input");
     auto rowTop = [&](int row) { return Scaled(24 + row * rowStep); };
 
-    cmbWheelAxis_ = new Fl_Choice(Scaled(416), rowTop(0), Scaled(86), Scaled(rowHeight), "Turn Wheel:");
+    cmbWheelAxis_ = new Fl_Choice(Scaled(420), rowTop(0), Scaled(82), Scaled(rowHeight), "Turn Wheel:");
     for (const char* entry : {"Mouse X", "Mouse Y", "Mouse Z"}) cmbWheelAxis_->add(entry);
-    txtMouseMulti_ = new Fl_Input(Scaled(452), rowTop(1), Scaled(50), Scaled(rowHeight), "Mouse Sensitivity (0-100)");
+    txtMouseMulti_ = new Fl_Input(Scaled(458), rowTop(1), Scaled(44), Scaled(rowHeight), "Mouse Sensitivity (0-100)");
     txtMouseMulti_->value("100");
 
     for (int row = 0; row < DEFINE_ROW_COUNT; ++row) {
         const int top = rowTop(row + 2);
-        auto* label = new Fl_Box(Scaled(left + 8), top, Scaled(150), Scaled(rowHeight), kDefineRowLabels[row]);
+        auto* label = new Fl_Box(Scaled(left + 8), top, Scaled(168), Scaled(rowHeight), kDefineRowLabels[row]);
         label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-        auto* button = new Fl_Button(Scaled(442), top, Scaled(60), Scaled(rowHeight), "Define");
+        auto* button = new Fl_Button(Scaled(446), top, Scaled(56), Scaled(rowHeight), "Define");
         defineHandlers_[row] = [this, row] {
             if (events_.define) events_.define(row);
         };
@@ -156,9 +157,9 @@ void FltkSettingsWindow::BuildInput() {
 }
 
 void FltkSettingsWindow::BuildButtons() {
-    auto* save = new Fl_Button(Scaled(8), Scaled(214), Scaled(120), Scaled(26), "&Save and Exit");
+    auto* save = new Fl_Button(Scaled(8), Scaled(214), Scaled(110), Scaled(26), "&Save and Exit");
     Connect(*save, &events_.saveAndExit);
-    auto* exit = new Fl_Button(Scaled(136), Scaled(214), Scaled(90), Scaled(26), "&Exit");
+    auto* exit = new Fl_Button(Scaled(126), Scaled(214), Scaled(80), Scaled(26), "&Exit");
     Connect(*exit, &events_.exit);
 }
 

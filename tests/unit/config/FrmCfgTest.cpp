@@ -221,9 +221,13 @@ TEST_F(FrmCfgTest, EachRowDefinesItsBinding) {
 
 TEST_F(FrmCfgTest, AFileThatCannotBeWrittenEndsWithTheErrorReport) {
     Open(kExample);
-    files::SetProgramFolder((folder.Path() / "no such folder").string());
+    // Neither the program folder nor the user's configuration folder can be made: a file stands in the way.
+    folder.Write("blocker", "");
+    const std::string blocked = (folder.Path() / "blocker").string();
     EXPECT_EXIT(
         {
+            files::SetProgramFolder(blocked + "/program");
+            setenv("XDG_CONFIG_HOME", (blocked + "/config").c_str(), 1);
             unsetenv("DISPLAY");  // the report's message box has no display to wait on
             window->events.saveAndExit();
         },
