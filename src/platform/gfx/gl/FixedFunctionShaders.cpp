@@ -88,8 +88,9 @@ void LightVertex(vec3 position, vec3 normal) {
 }
 
 void main() {
-    // Pixel centres lie on whole screen coordinates, so positions move by half a pixel right and down.
-    vec2 halfPixel = vec2(1.0, -1.0) / uTargetSize;
+    // Pixel centres lie on whole screen coordinates, so positions move right and down by just under half
+    // a pixel: an edge on a pixel centre then takes that pixel on its top and left sides, not on the others.
+    vec2 halfPixel = (63.0 / 64.0) * vec2(1.0, -1.0) / uTargetSize;
     if (uPretransformed) {
         float w = aPosition.w != 0.0 ? 1.0 / aPosition.w : 1.0;
         vec2 ndc = vec2(2.0 * aPosition.x / uTargetSize.x - 1.0, 1.0 - 2.0 * aPosition.y / uTargetSize.y) + halfPixel;
