@@ -1,7 +1,96 @@
 #include "platform/gfx/GlDirect3D.h"
 
-namespace gfx {
+#include <SDL.h>
 
-std::unique_ptr<Direct3D> CreateGlDirect3D() { return nullptr; }
+#include <map>
+#include <string>
+
+#include "platform/gfx/gl/DepthFormats.h"
+#include "platform/gfx/gl/GlCheck.h"
+#include "platform/gfx/gl/GlDevice.h"
+
+namespace gfx {
+namespace {
+
+// Asks a throwaway hidden window's OpenGL context which depth formats it can draw with.
+class DepthFormatProbe {
+public:
+    bool Accepts(uint32_t format) {
+        auto known = answers_.find(format);
+        if (known != answers_.end()) return known->second;
+        const bool accepted = Probe(format);
+        answers_[format] = accepted;
+        return accepted;
+    }
+
+private:
+    static bool Probe(uint32_t format) {
+        if (gl::DepthRenderbufferFormat(format) == 0) return false;
+        SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
+        SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window == nullptr) return false;
+        bool accepted = false;
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            accepted = gl::ContextAcceptsDepthFormat(format);
+            SDL_GL_DeleteContext(context);
+        }
+        SDL_DestroyWindow(window);
+        if (previousContext != nullptr) SDL_GL_MakeCurrent(previousWindow, previousContext);
+        return accepted;
+    }
+
+    std::map<uint32_t, bool> answers_;
+};
+
+class GlDirect3D : public Direct3D {
+public:
+    GlDirect3D() {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+                gl::ThrowDeviceError(std::string("The display could not be opened: ") + SDL_GetError());
+            startedVideo_ = true;
+        }
+    }
+    ~GlDirect3D() override {
+        if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    GlDirect3D(const GlDirect3D&) = delete;
+    GlDirect3D& operator=(const GlDirect3D&) = delete;
+
+    DisplayMode GetAdapterDisplayMode(uint32_t adapter) override {
+        SDL_DisplayMode mode{};
+        if (adapter != 0 || SDL_GetCurrentDisplayMode(0, &mode) != 0)
+            gl::ThrowDeviceError("The display mode of adapter " + std::to_string(adapter) + " could not be read");
+        return DisplayMode{static_cast<uint32_t>(mode.w), static_cast<uint32_t>(mode.h),
+                           static_cast<uint32_t>(mode.refresh_rate), FMT_X8R8G8B8};
+    }
+
+    bool CheckDeviceFormat(uint32_t adapter, uint32_t deviceType, uint32_t, uint32_t usage, uint32_t resourceType,
+                           uint32_t checkFormat) override {
+        if (adapter != 0 || deviceType != DEVTYPE_HAL || usage != USAGE_DEPTHSTENCIL || resourceType != RTYPE_SURFACE)
+            return false;
+        return probe_.Accepts(checkFormat);
+    }
+
+    std::unique_ptr<Device> CreateDevice(uint32_t adapter, uint32_t deviceType, void* focusWindow, uint32_t,
+                                         const PresentParameters& params) override {
+        if (adapter != 0 || deviceType != DEVTYPE_HAL)
+            gl::ThrowDeviceError("The graphics device could not be created on adapter " + std::to_string(adapter));
+        void* window = params.hDeviceWindow != nullptr ? params.hDeviceWindow : focusWindow;
+        return std::make_unique<gl::GlDevice>(static_cast<SDL_Window*>(window), params);
+    }
+
+private:
+    bool startedVideo_ = false;
+    DepthFormatProbe probe_;
+};
+
+}  // namespace
+
+std::unique_ptr<Direct3D> CreateGlDirect3D() { return std::make_unique<GlDirect3D>(); }
 
 }  // namespace gfx

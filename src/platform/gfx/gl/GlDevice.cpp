@@ -1,0 +1,441 @@
+#include "platform/gfx/gl/GlDevice.h"
+
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "platform/gfx/Matrix.h"
+#include "platform/gfx/gl/DepthFormats.h"
+#include "platform/gfx/gl/GlCheck.h"
+#include "platform/gfx/gl/GlMesh.h"
+#include "platform/gfx/gl/GlTexture.h"
+
+namespace gfx::gl {
+namespace {
+
+constexpr uint32_t kRenderStateCullMode = 22;
+enum CullMode : uint32_t { CULL_NONE = 1, CULL_CW = 2, CULL_CCW = 3 };
+constexpr uint32_t kStageCount = 8;  // stages a caller may address; the ones beyond kTextureStages draw nothing
+
+const float* Floats(const ColorValue& c) { return &c.r; }
+
+void UniformColour(GLint location, Color argb) {
+    glUniform4f(location, ((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                ((argb >> 24) & 0xFF) / 255.0f);
+}
+
+GLenum BlendFactor(uint32_t blend) {
+    switch (blend) {
+        case BLEND_ZERO: return GL_ZERO;
+        case BLEND_ONE: return GL_ONE;
+        case BLEND_SRCCOLOR: return GL_SRC_COLOR;
+        case BLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+        case BLEND_SRCALPHA: return GL_SRC_ALPHA;
+        case BLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+        case 7: return GL_DST_ALPHA;
+        case 8: return GL_ONE_MINUS_DST_ALPHA;
+        case 9: return GL_DST_COLOR;
+        case 10: return GL_ONE_MINUS_DST_COLOR;
+        case 11: return GL_SRC_ALPHA_SATURATE;
+        default: return GL_ONE;
+    }
+}
+
+// The OpenGL primitive and vertex count of a primitive type and count.
+std::pair<GLenum, uint32_t> Primitives(PrimitiveType type, uint32_t count) {
+    switch (static_cast<uint32_t>(type)) {
+        case 1: return {GL_POINTS, count};
+        case 2: return {GL_LINES, count * 2};
+        case 3: return {GL_LINE_STRIP, count + 1};
+        case PT_TRIANGLELIST: return {GL_TRIANGLES, count * 3};
+        case PT_TRIANGLESTRIP: return {GL_TRIANGLE_STRIP, count + 2};
+        case 6: return {GL_TRIANGLE_FAN, count + 2};
+        default: ThrowDeviceError("The graphics device does not draw primitive type " + std::to_string(type));
+    }
+}
+
+GLint MinFilter(uint32_t minFilter, uint32_t mipFilter) {
+    const bool linear = minFilter >= TEXF_LINEAR;
+    if (mipFilter == TEXF_NONE) return linear ? GL_LINEAR : GL_NEAREST;
+    if (mipFilter == TEXF_POINT) return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+}
+
+// The inverse of the 3x3 part, which turns normals into view space; zero when it has none.
+void NormalMatrix(const Matrix& m, float out[9]) {
+    const float a = m.m[0][0], b = m.m[0][1], c = m.m[0][2];
+    const float d = m.m[1][0], e = m.m[1][1], f = m.m[1][2];
+    const float g = m.m[2][0], h = m.m[2][1], i = m.m[2][2];
+    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    const float inv = det != 0 ? 1 / det : 0;
+    const float result[9] = {(e * i - f * h) * inv, (c * h - b * i) * inv, (b * f - c * e) * inv,
+                             (f * g - d * i) * inv, (a * i - c * g) * inv, (c * d - a * f) * inv,
+                             (d * h - e * g) * inv, (b * g - a * h) * inv, (a * e - b * d) * inv};
+    std::copy(result, result + 9, out);
+}
+
+Vector3 RotateNormalised(const Vector3& v, const Matrix& m) {
+    Vector3 r{v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0], v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1],
+              v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2]};
+    const float length = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    if (length == 0) return r;
+    return {r.x / length, r.y / length, r.z / length};
+}
+
+}  // namespace
+
+GlDevice::GlDevice(SDL_Window* window, const PresentParameters& params)
+    : window_(window), life_(std::make_shared<bool>(true)), zEnable_(params.EnableAutoDepthStencil),
+      cullMode_(CULL_CCW), world_(MatrixIdentity()), view_(MatrixIdentity()), projection_(MatrixIdentity()) {
+    if (window_ == nullptr) ThrowDeviceError("The graphics device has no window to draw into");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr)
+        ThrowDeviceError(std::string("The graphics device could not be created: ") + SDL_GetError());
+    try {
+        if (epoxy_gl_version() < 33) ThrowDeviceError("The graphics device needs OpenGL 3.3");
+        if (params.EnableAutoDepthStencil && !ContextAcceptsDepthFormat(params.AutoDepthStencilFormat))
+            ThrowDeviceError("The graphics device could not be created: depth format " +
+                             std::to_string(params.AutoDepthStencilFormat) + " is not available");
+        int drawableWidth = 0, drawableHeight = 0;
+        SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+        const int width = params.BackBufferWidth ? static_cast<int>(params.BackBufferWidth) : drawableWidth;
+        const int height = params.BackBufferHeight ? static_cast<int>(params.BackBufferHeight) : drawableHeight;
+        backBuffer_ = std::make_unique<BackBuffer>(width, height,
+                                                   params.EnableAutoDepthStencil ? params.AutoDepthStencilFormat : 0,
+                                                   static_cast<int>(params.MultiSampleType));
+        program_ = std::make_unique<FixedFunctionProgram>();
+
+        SDL_GL_SetSwapInterval(1);
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        pacer_ = std::make_unique<PresentPacer>(
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+
+        glGenVertexArrays(1, &streamArray_);
+        glGenBuffers(1, &streamBuffer_);
+        glGenSamplers(kTextureStages, samplers_);
+        for (int s = 0; s < kTextureStages; ++s) {
+            stages_[s] = s == 0 ? StageState{TOP_MODULATE, TA_TEXTURE, TA_CURRENT, TOP_SELECTARG1, TA_TEXTURE, TA_CURRENT}
+                                : StageState{TOP_DISABLE, TA_TEXTURE, TA_CURRENT, TOP_DISABLE, TA_TEXTURE, TA_CURRENT};
+            glBindSampler(s, samplers_[s]);
+            glSamplerParameteri(samplers_[s], GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glSamplerParameteri(samplers_[s], GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glSamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glSamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_T, GL_REPEAT);
+        }
+        glFrontFace(GL_CW);
+        CheckGl("the device set-up");
+    } catch (...) {
+        program_.reset();
+        backBuffer_.reset();
+        *life_ = false;
+        SDL_GL_DeleteContext(context_);
+        throw;
+    }
+}
+
+GlDevice::~GlDevice() {
+    MakeCurrent();
+    glDeleteVertexArrays(1, &streamArray_);
+    glDeleteBuffers(1, &streamBuffer_);
+    glDeleteSamplers(kTextureStages, samplers_);
+    program_.reset();
+    backBuffer_.reset();
+    *life_ = false;
+    SDL_GL_DeleteContext(context_);
+}
+
+void GlDevice::MakeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_ && SDL_GL_MakeCurrent(window_, context_) != 0)
+        ThrowDeviceError(std::string("The graphics device's context could not be made current: ") + SDL_GetError());
+}
+
+void GlDevice::Clear(uint32_t flags, Color color, float z, uint32_t stencil) {
+    MakeCurrent();
+    backBuffer_->Bind();
+    GLbitfield mask = 0;
+    if (flags & CLEAR_TARGET) {
+        glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                     ((color >> 24) & 0xFF) / 255.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if ((flags & CLEAR_ZBUFFER) && backBuffer_->HasDepth()) {
+        glDepthMask(GL_TRUE);
+        glClearDepth(z);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if ((flags & CLEAR_STENCIL) && backBuffer_->HasDepth()) {
+        glClearStencil(static_cast<GLint>(stencil));
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    glClear(mask);
+    CheckGl("clear");
+}
+
+// A scene needs no bracketing in OpenGL: drawing may happen at any time.
+void GlDevice::BeginScene() {}
+void GlDevice::EndScene() {}
+
+void GlDevice::Present() {
+    MakeCurrent();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    backBuffer_->BlitToWindow(width, height);
+    SDL_GL_SwapWindow(window_);
+    if (!pacing_) return;
+    const auto delay = pacer_->DelayAfterPresent(PresentPacer::Clock::now());
+    if (delay > PresentPacer::Clock::duration::zero()) std::this_thread::sleep_for(delay);
+}
+
+void GlDevice::SetTransform(TransformState state, const Matrix& matrix) {
+    switch (state) {
+        case TS_WORLD: world_ = matrix; break;
+        case TS_VIEW: view_ = matrix; break;
+        case TS_PROJECTION: projection_ = matrix; break;
+        default: break;  // texture and blending transforms are not used
+    }
+}
+
+void GlDevice::SetRenderState(RenderState state, uint32_t value) {
+    switch (static_cast<uint32_t>(state)) {
+        case RS_ZENABLE: zEnable_ = value != 0; break;
+        case RS_SRCBLEND: srcBlend_ = value; break;
+        case RS_DESTBLEND: destBlend_ = value; break;
+        case RS_ALPHABLENDENABLE: alphaBlend_ = value != 0; break;
+        case RS_SPECULARENABLE: specularEnable_ = value != 0; break;
+        case RS_LIGHTING: lighting_ = value != 0; break;
+        case RS_AMBIENT: ambient_ = value; break;
+        case RS_MULTISAMPLEANTIALIAS: multisample_ = value != 0; break;
+        case kRenderStateCullMode: cullMode_ = value; break;
+        default: break;  // states without effect on this device's pictures
+    }
+}
+
+void GlDevice::SetTextureStageState(uint32_t stage, TextureStageState type, uint32_t value) {
+    if (stage >= kStageCount) ThrowDeviceError("The graphics device has no texture stage " + std::to_string(stage));
+    if (stage >= kTextureStages) return;
+    StageState& s = stages_[stage];
+    switch (type) {
+        case TSS_COLOROP: s.colorOp = value; break;
+        case TSS_COLORARG1: s.colorArg1 = value; break;
+        case TSS_COLORARG2: s.colorArg2 = value; break;
+        case TSS_ALPHAOP: s.alphaOp = value; break;
+        case TSS_ALPHAARG1: s.alphaArg1 = value; break;
+        case TSS_ALPHAARG2: s.alphaArg2 = value; break;
+        case TSS_MAGFILTER: s.magFilter = value; break;
+        case TSS_MINFILTER: s.minFilter = value; break;
+        case TSS_MIPFILTER: s.mipFilter = value; break;
+        default: return;
+    }
+    MakeCurrent();
+    glSamplerParameteri(samplers_[stage], GL_TEXTURE_MAG_FILTER, s.magFilter >= TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
+    glSamplerParameteri(samplers_[stage], GL_TEXTURE_MIN_FILTER, MinFilter(s.minFilter, s.mipFilter));
+}
+
+void GlDevice::SetTexture(uint32_t stage, Texture* texture) {
+    if (stage >= kStageCount) ThrowDeviceError("The graphics device has no texture stage " + std::to_string(stage));
+    if (stage >= kTextureStages) return;
+    auto* glTexture = dynamic_cast<GlTexture*>(texture);
+    if (texture != nullptr && glTexture == nullptr) ThrowDeviceError("The texture belongs to another device");
+    textures_[stage] = glTexture ? glTexture->Id() : 0;
+}
+
+void GlDevice::SetMaterial(const Material& material) { material_ = material; }
+
+void GlDevice::SetLight(uint32_t index, const Light& light) {
+    const auto type = static_cast<uint32_t>(light.Type);
+    if (type < 1 || type > 3) ThrowDeviceError("The graphics device does not know light type " + std::to_string(type));
+    lights_[index] = light;
+}
+
+void GlDevice::LightEnable(uint32_t index, bool enable) {
+    if (enable && !lights_.count(index)) {
+        // A light switched on before it was set: white, shining along +z.
+        Light light;
+        light.Type = LightType::Directional;
+        light.Diffuse = {1, 1, 1, 0};
+        light.Direction = {0, 0, 1};
+        lights_[index] = light;
+    }
+    lightEnabled_[index] = enable;
+}
+
+void GlDevice::SetVertexShader(uint32_t vertexFormat) { vertexFormat_ = vertexFormat; }
+
+void GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
+    if (vertices == nullptr || stride == 0) ThrowDeviceError("The graphics device was given no vertices to draw");
+    const VertexLayout layout = LayoutOf(vertexFormat_);
+    if (layout.position == VertexLayout::kNone)
+        ThrowDeviceError("The graphics device cannot draw vertex format " + std::to_string(vertexFormat_));
+    const auto [mode, count] = Primitives(type, primitiveCount);
+    if (primitiveCount == 0) return;
+    MakeCurrent();
+    glBindVertexArray(streamArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * stride, vertices, GL_STREAM_DRAW);
+    SetStreamLayout(layout, stride);
+    ApplyState(layout);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(count));
+    CheckGl("a drawing");
+}
+
+void GlDevice::SetStreamLayout(const VertexLayout& layout, uint32_t stride) {
+    // Parts of the format that lie beyond the stride are not read; they take their defaults.
+    auto attribute = [&](GLuint location, int offset, int bytes, GLint size, GLenum kind, GLboolean normalised) {
+        if (offset != VertexLayout::kNone && static_cast<uint32_t>(offset + bytes) <= stride) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, kind, normalised, static_cast<GLsizei>(stride),
+                                  reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)));
+        } else {
+            glDisableVertexAttribArray(location);
+        }
+    };
+    attribute(ATTRIB_POSITION, layout.position, layout.pretransformed ? 16 : 12, layout.pretransformed ? 4 : 3, GL_FLOAT,
+              GL_FALSE);
+    attribute(ATTRIB_NORMAL, layout.normal, 12, 3, GL_FLOAT, GL_FALSE);
+    attribute(ATTRIB_DIFFUSE, layout.diffuse, 4, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
+    attribute(ATTRIB_SPECULAR, layout.specular, 4, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
+    for (int set = 0; set < VertexLayout::kMaxTexCoordSets; ++set)
+        attribute(ATTRIB_TEXCOORD0 + set, layout.texCoords[set], 8, 2, GL_FLOAT, GL_FALSE);
+}
+
+void GlDevice::DrawMeshTriangles(GLuint vertexArray, uint32_t firstIndex, uint32_t indexCount) {
+    MakeCurrent();
+    vertexFormat_ = FVF_MESH;  // drawing a mesh selects its vertex format, as on the original platform
+    glBindVertexArray(vertexArray);
+    ApplyState(LayoutOf(FVF_MESH));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
+    CheckGl("a mesh drawing");
+}
+
+void GlDevice::ApplyState(const VertexLayout& layout) {
+    // Vertices without a colour are white, without a specular colour black.
+    glVertexAttrib4f(ATTRIB_DIFFUSE, 1, 1, 1, 1);
+    glVertexAttrib4f(ATTRIB_SPECULAR, 0, 0, 0, 0);
+    glUseProgram(program_->Id());
+    backBuffer_->Bind();
+    ApplyRenderStates();
+    ApplyTransforms(layout.pretransformed);
+    ApplyLights();
+    ApplyStages();
+}
+
+void GlDevice::ApplyRenderStates() {
+    if (zEnable_ && backBuffer_->HasDepth()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    if (alphaBlend_) {
+        glEnable(GL_BLEND);
+        glBlendFunc(BlendFactor(srcBlend_), BlendFactor(destBlend_));
+    } else {
+        glDisable(GL_BLEND);
+    }
+    // Faces are front faces when clockwise on screen; the cull mode names the winding to drop.
+    if (cullMode_ == CULL_CW || cullMode_ == CULL_CCW) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(cullMode_ == CULL_CW ? GL_FRONT : GL_BACK);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    if (multisample_)
+        glEnable(GL_MULTISAMPLE);
+    else
+        glDisable(GL_MULTISAMPLE);
+}
+
+void GlDevice::ApplyTransforms(bool pretransformed) {
+    const FixedFunctionProgram& p = *program_;
+    const Matrix worldView = MatrixMultiply(world_, view_);
+    const Matrix worldViewProjection = MatrixMultiply(worldView, projection_);
+    glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &worldView.m[0][0]);
+    glUniformMatrix4fv(p.worldViewProjection, 1, GL_FALSE, &worldViewProjection.m[0][0]);
+    float normal[9];
+    NormalMatrix(worldView, normal);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_TRUE, normal);
+    glUniform1i(p.pretransformed, pretransformed);
+    glUniform2f(p.targetSize, static_cast<float>(backBuffer_->Width()), static_cast<float>(backBuffer_->Height()));
+    glUniform1i(p.lighting, lighting_ && !pretransformed);
+    glUniform1i(p.specularEnable, specularEnable_);
+}
+
+void GlDevice::ApplyLights() {
+    const FixedFunctionProgram& p = *program_;
+    UniformColour(p.ambient, ambient_);
+    glUniform4fv(p.materialDiffuse, 1, Floats(material_.Diffuse));
+    glUniform4fv(p.materialAmbient, 1, Floats(material_.Ambient));
+    glUniform4fv(p.materialSpecular, 1, Floats(material_.Specular));
+    glUniform4fv(p.materialEmissive, 1, Floats(material_.Emissive));
+    glUniform1f(p.materialPower, material_.Power);
+    int count = 0;
+    for (const auto& [index, enabled] : lightEnabled_) {
+        if (!enabled || count == kMaxActiveLights) continue;
+        const Light& light = lights_.at(index);
+        const auto& at = p.lights[count++];
+        const Vector3 position = TransformCoord(light.Position, view_);
+        const Vector3 direction = RotateNormalised(light.Direction, view_);
+        glUniform1i(at.type, static_cast<GLint>(light.Type));
+        glUniform4fv(at.diffuse, 1, Floats(light.Diffuse));
+        glUniform4fv(at.specular, 1, Floats(light.Specular));
+        glUniform4fv(at.ambient, 1, Floats(light.Ambient));
+        glUniform3f(at.position, position.x, position.y, position.z);
+        glUniform3f(at.direction, direction.x, direction.y, direction.z);
+        glUniform1f(at.range, light.Range);
+        glUniform1f(at.falloff, light.Falloff);
+        glUniform3f(at.attenuation, light.Attenuation0, light.Attenuation1, light.Attenuation2);
+        glUniform1f(at.cosHalfTheta, std::cos(light.Theta / 2));
+        glUniform1f(at.cosHalfPhi, std::cos(light.Phi / 2));
+    }
+    glUniform1i(p.lightCount, count);
+}
+
+void GlDevice::ApplyStages() {
+    for (int s = 0; s < kTextureStages; ++s) {
+        const auto& at = program_->stages[s];
+        const StageState& state = stages_[s];
+        glActiveTexture(GL_TEXTURE0 + s);
+        glBindTexture(GL_TEXTURE_2D, textures_[s]);
+        glUniform1i(at.hasTexture, textures_[s] != 0);
+        glUniform1i(at.colorOp, static_cast<GLint>(state.colorOp));
+        glUniform1i(at.colorArg1, static_cast<GLint>(state.colorArg1));
+        glUniform1i(at.colorArg2, static_cast<GLint>(state.colorArg2));
+        glUniform1i(at.alphaOp, static_cast<GLint>(state.alphaOp));
+        glUniform1i(at.alphaArg1, static_cast<GLint>(state.alphaArg1));
+        glUniform1i(at.alphaArg2, static_cast<GLint>(state.alphaArg2));
+    }
+}
+
+std::shared_ptr<Texture> GlDevice::CreateTexture(const Image& image, int32_t mipLevels, Pool) {
+    MakeCurrent();
+    return std::make_shared<GlTexture>(image, mipLevels, life_);
+}
+
+std::shared_ptr<Mesh> GlDevice::CreateMesh(const MeshData& data) {
+    MakeCurrent();
+    return std::make_shared<GlMesh>(*this, data, life_);
+}
+
+Image GlDevice::ReadBackBuffer() {
+    MakeCurrent();
+    return backBuffer_->Read();
+}
+
+Image GlDevice::ReadPresentedWindow() {
+    MakeCurrent();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    backBuffer_->BlitToWindow(width, height);
+    Image image = ReadFramebuffer(0, width, height);
+    backBuffer_->Bind();
+    return image;
+}
+
+}  // namespace gfx::gl

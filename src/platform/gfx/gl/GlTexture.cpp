@@ -1,0 +1,41 @@
+#include "platform/gfx/gl/GlTexture.h"
+
+#include <string>
+
+#include "platform/gfx/gl/GlCheck.h"
+#include "platform/gfx/gl/MipChain.h"
+
+namespace gfx::gl {
+
+GlTexture::GlTexture(const Image& image, int32_t mipLevels, std::shared_ptr<bool> contextLife)
+    : width_(image.width), height_(image.height), contextLife_(std::move(contextLife)) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width_ <= 0 || height_ <= 0 || width_ > maxSize || height_ > maxSize)
+        ThrowDeviceError("The graphics device cannot make a texture of " + std::to_string(width_) + " x " +
+                         std::to_string(height_));
+    if (image.rgba.size() != static_cast<size_t>(width_) * height_ * 4)
+        ThrowDeviceError("The texture's pixels do not match its size");
+
+    const std::vector<Image> levels = BuildMipChain(image, mipLevels);
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t level = 0; level < levels.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+    try {
+        CheckGl("a texture");
+    } catch (...) {
+        glDeleteTextures(1, &id_);
+        throw;
+    }
+}
+
+GlTexture::~GlTexture() {
+    if (*contextLife_) glDeleteTextures(1, &id_);
+}
+
+}  // namespace gfx::gl

@@ -1,0 +1,40 @@
+#include "platform/gfx/gl/MipChain.h"
+
+#include <algorithm>
+
+namespace gfx::gl {
+namespace {
+
+Image PointHalve(const Image& from) {
+    Image to;
+    to.width = std::max(1, from.width / 2);
+    to.height = std::max(1, from.height / 2);
+    to.rgba.resize(static_cast<size_t>(to.width) * to.height * 4);
+    for (int y = 0; y < to.height; ++y) {
+        const int sourceY = y * from.height / to.height;
+        for (int x = 0; x < to.width; ++x) {
+            const int sourceX = x * from.width / to.width;
+            const uint8_t* source = &from.rgba[(static_cast<size_t>(sourceY) * from.width + sourceX) * 4];
+            std::copy(source, source + 4, &to.rgba[(static_cast<size_t>(y) * to.width + x) * 4]);
+        }
+    }
+    return to;
+}
+
+}  // namespace
+
+int FullMipCount(int width, int height) {
+    int count = 1;
+    for (int size = std::max(width, height); size > 1; size /= 2) ++count;
+    return count;
+}
+
+std::vector<Image> BuildMipChain(const Image& image, int32_t requested) {
+    const int full = FullMipCount(image.width, image.height);
+    const int count = requested <= 0 ? full : std::min<int>(requested, full);
+    std::vector<Image> levels{image};
+    while (static_cast<int>(levels.size()) < count) levels.push_back(PointHalve(levels.back()));
+    return levels;
+}
+
+}  // namespace gfx::gl

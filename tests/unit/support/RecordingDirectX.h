@@ -1,0 +1,27 @@
+#pragma once
+// A DirectX root object for tests: its Direct3D object is a recording one (set up by the test before
+// the root is made), and it has no input.
+
+#include <memory>
+#include <set>
+
+#include "platform/directx/DirectX8.h"
+#include "platform/gfx/RecordingDevice.h"
+
+namespace testsupport {
+
+// Installs itself as the DirectX factory while it lives; the Direct3D objects it hands out record
+// into `direct3d` (accepting `acceptedDepthFormats`), which stays readable after the game took it over.
+class RecordingDirectXFactory {
+public:
+    RecordingDirectXFactory();
+    ~RecordingDirectXFactory();
+    RecordingDirectXFactory(const RecordingDirectXFactory&) = delete;
+    RecordingDirectXFactory& operator=(const RecordingDirectXFactory&) = delete;
+
+    std::set<uint32_t> acceptedDepthFormats{gfx::FMT_D32, gfx::FMT_D24S8, gfx::FMT_D16};
+    // The last Direct3D object handed out (owned by the game), null before.
+    gfx::RecordingDirect3D* direct3d = nullptr;
+};
+
+}  // namespace testsupport
