@@ -1,6 +1,6 @@
 #include "platform/gfx/D3DX.h"
 
-#include "platform/files/Files.h"
+#include "platform/gfx/FileBytes.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/xfile/XFile.h"
 #include "platform/window/ErrorReport.h"
@@ -12,18 +12,10 @@ namespace {
 // Textures larger than this on either side are refused rather than allocated.
 constexpr uint32_t kMaxTextureEdge = 16384;
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    auto bytes = files::ReadAll(path);
-    if (bytes) return std::move(*bytes);
-    if (!files::FileExists(path))
-        throw platform::PlatformError(platform::ERR_FILE_NOT_FOUND, "File not found: " + path);
-    throw platform::PlatformError(platform::ERR_PATH_FILE_ACCESS, "Path/File access error: " + path);
-}
-
 }  // namespace
 
 LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device& device) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(path);
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
     xfile::XFileContents contents = xfile::ReadXFile(bytes.data(), bytes.size(), path);
     LoadedMesh loaded;
     if (contents.hasMesh) loaded.mesh = device.CreateMesh(contents.mesh);
@@ -35,7 +27,7 @@ LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device& device
 std::shared_ptr<Texture> D3DX::CreateTextureFromFileEx(Device& device, const std::string& path, uint32_t width,
                                                        uint32_t height, int32_t mipLevels, uint32_t, uint32_t,
                                                        Pool pool, uint32_t, uint32_t, Color) {
-    const Image decoded = DecodeImage(ReadWholeFile(path), path);
+    const Image decoded = DecodeImage(ReadFileBytes(path), path);
     const uint32_t finalWidth = width == 0 ? static_cast<uint32_t>(decoded.width) : width;
     const uint32_t finalHeight = height == 0 ? static_cast<uint32_t>(decoded.height) : height;
     if (finalWidth > kMaxTextureEdge || finalHeight > kMaxTextureEdge)
