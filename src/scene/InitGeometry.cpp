@@ -1,3 +1,135 @@
-#include "engine/frmMain.h"
+// Scene loading: the wheel, the sign and the cabinet with their materials and textures, the backglass
+// frames, then the screen overlays.
 
-bool frmMain::InitGeometry() { return true; }
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "config/Settings.h"
+#include "engine/DirectXObjects.h"
+#include "engine/frmMain.h"
+#include "platform/files/Files.h"
+#include "platform/gfx/FileBytes.h"
+#include "platform/gfx/ImageFile.h"
+#include "scene/Overlays.h"
+#include "scene/TextureRequest.h"
+#include "scene/modImageInfo.h"
+#include "startup/MainModule.h"
+
+namespace scene {
+
+namespace {
+
+const std::string kDefaultGame = "lumdrv";
+
+// Where one model part is looked for, below the program folder.
+struct PartPlace {
+    std::string subfolder;
+    std::string meshFile;
+    std::string fallbackMeshPath;
+    std::string fallbackTextureFolder;
+};
+
+struct TextureSize {
+    uint32_t width = 0, height = 0;
+};
+
+// A size limited by maxTexSize, each side on its own.
+TextureSize LimitedSize(double width, double height) {
+    const double limit = config::settings.maxTexSize;
+    return {RequestedTexels(width < limit ? width : limit), RequestedTexels(height < limit ? height : limit)};
+}
+
+// The size to request for an image file: its size as the header reader tells it, or, for an image the
+// reader does not recognise, its decoded size; limited by maxTexSize either way.
+TextureSize RequestedSizeOf(const std::string& path) {
+    const std::string info = modImageInfo::ReadImageInfo(path);
+    const size_t bar = info.find('|');
+    if (bar != std::string::npos) return LimitedSize(std::stod(info.substr(0, bar)), std::stod(info.substr(bar + 1)));
+    const gfx::Image image = gfx::DecodeImage(gfx::ReadFileBytes(path), path);
+    return LimitedSize(image.width, image.height);
+}
+
+std::shared_ptr<gfx::Texture> LoadModelTexture(const std::string& path, TextureSize size) {
+    return engine::d3dxHelper->CreateTextureFromFileEx(*engine::d3dDevice, path, size.width, size.height,
+                                                       gfx::X_DEFAULT, 0, gfx::FMT_UNKNOWN, gfx::POOL_MANAGED,
+                                                       gfx::X_FILTER_POINT, gfx::X_FILTER_POINT, 0);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string PartFolder(const std::string& subfolder) {
+    const std::string own = files::ProgramFolder() + "\\models\\" + MainModule::gameName + subfolder;
+    return files::FolderExists(own) ? own : files::ProgramFolder() + "\\models\\" + kDefaultGame + subfolder;
+}
+
+// Loads one part's mesh and, unless it is absent, its materials and textures. With `backglass` (the
+// cabinet), a material that names the backglass image also gives frame 0. Returns the part folder.
+std::string LoadPart(ModelPart& part, const PartPlace& place, SceneTables* backglass) {
+    const std::string program = files::ProgramFolder();
+    const std::string folder = PartFolder(place.subfolder);
+    const std::string meshPath =
+        files::FileExists(folder + place.meshFile) ? folder + place.meshFile : program + place.fallbackMeshPath;
+    gfx::LoadedMesh loaded = engine::d3dxHelper->LoadMeshFromX(meshPath, gfx::MESH_MANAGED, *engine::d3dDevice);
+    part.mesh = loaded.mesh;
+    if (!part.mesh) return "";
+
+    part.materialCount = static_cast<int32_t>(loaded.materialCount);
+    part.materials.assign(loaded.materialCount, gfx::Material{});
+    part.textures.assign(loaded.materialCount, nullptr);
+    for (uint32_t i = 0; i < loaded.materialCount; ++i) {
+        gfx::Material material = gfx::BufferGetMaterial(loaded.materials, i);
+        material.Ambient = material.Diffuse;
+        part.materials[i] = material;
+
+        std::string name = gfx::BufferGetTextureName(loaded.materials, i);
+        if (name.empty()) continue;
+        name = name.substr(name.rfind('\\') + 1);
+        if (name.empty()) continue;
+        std::string path = folder + name;
+        if (!files::FileExists(path)) path = program + place.fallbackTextureFolder + name;
+        const bool found = files::FileExists(path);
+        const TextureSize size = found ? RequestedSizeOf(path) : TextureSize{};
+        if (backglass != nullptr && Lower(name) == "lmdrx-upper.png") {
+            backglass->backglassMaterialIndex = static_cast<int16_t>(i);
+            backglass->backglassFrames[0] = LoadModelTexture(path, size);
+        }
+        if (found) part.textures[i] = LoadModelTexture(path, size);
+    }
+    return folder;
+}
+
+// Frames 1 to 20, all at frame 01's requested size, from the cabinet folder or else the default one.
+void LoadBackglassFrames(SceneTables& tables, const std::string& cabinetFolder) {
+    std::string folder = cabinetFolder;
+    if (!files::FileExists(folder + "lmdrx-upper01.png"))
+        folder = files::ProgramFolder() + "\\models\\" + kDefaultGame + "\\cabinet\\";
+    const TextureSize size = RequestedSizeOf(folder + "lmdrx-upper01.png");
+    for (int k = 1; k <= 20; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "lmdrx-upper%02d.png", k);
+        tables.backglassFrames[k] = LoadModelTexture(folder + name, size);
+    }
+}
+
+}  // namespace
+}  // namespace scene
+
+bool frmMain::InitGeometry() {
+    const std::string& game = MainModule::gameName;
+    scene::LoadPart(scene.wheel, {"\\wheel\\", "Wheel.x", "\\models\\lumdrv\\Wheel\\Wheel.x", "\\models\\lumdrv\\wheel\\"},
+                    nullptr);
+    scene::LoadPart(scene.sign, {"\\sign\\", "sign.x", "\\models\\lumdrv\\sign\\sign.x", "\\models\\lumdrv\\sign\\"},
+                    nullptr);
+    const std::string cabinetFolder =
+        scene::LoadPart(scene.cabinet,
+                        {"\\cabinet\\", game + ".x", "\\models\\lumdrv\\cabinet\\lumdrv.x", "\\models\\lumdrv\\cabinet\\"},
+                        &scene);
+    if (!scene.cabinet.mesh) return false;
+    scene::LoadBackglassFrames(scene, cabinetFolder);
+    scene::BuildOverlays(overlays, config::settings.screenWidth, config::settings.screenHeight, game);
+    return true;
+}

@@ -1,16 +1,40 @@
 #include "platform/gfx/D3DX.h"
 
+#include "platform/gfx/FileBytes.h"
+#include "platform/gfx/ImageFile.h"
+#include "platform/gfx/xfile/XFile.h"
 #include "platform/window/ErrorReport.h"
 
 namespace gfx {
 
-LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device&) {
-    throw platform::PlatformError(platform::ERR_FILE_NOT_FOUND, "File not found: " + path);
+namespace {
+
+// Textures larger than this on either side are refused rather than allocated.
+constexpr uint32_t kMaxTextureEdge = 16384;
+
+}  // namespace
+
+LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device& device) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    xfile::XFileContents contents = xfile::ReadXFile(bytes.data(), bytes.size(), path);
+    LoadedMesh loaded;
+    if (contents.hasMesh) loaded.mesh = device.CreateMesh(contents.mesh);
+    loaded.materials = std::move(contents.materials);
+    loaded.materialCount = static_cast<uint32_t>(loaded.materials.materials.size());
+    return loaded;
 }
 
-std::shared_ptr<Texture> D3DX::CreateTextureFromFileEx(Device&, const std::string& path, uint32_t, uint32_t, int32_t,
-                                                       uint32_t, uint32_t, Pool, uint32_t, uint32_t, Color) {
-    throw platform::PlatformError(platform::ERR_FILE_NOT_FOUND, "File not found: " + path);
+std::shared_ptr<Texture> D3DX::CreateTextureFromFileEx(Device& device, const std::string& path, uint32_t width,
+                                                       uint32_t height, int32_t mipLevels, uint32_t, uint32_t,
+                                                       Pool pool, uint32_t, uint32_t, Color) {
+    const Image decoded = DecodeImage(ReadFileBytes(path), path);
+    const uint32_t finalWidth = width == 0 ? static_cast<uint32_t>(decoded.width) : width;
+    const uint32_t finalHeight = height == 0 ? static_cast<uint32_t>(decoded.height) : height;
+    if (finalWidth > kMaxTextureEdge || finalHeight > kMaxTextureEdge)
+        throw platform::PlatformError(platform::ERR_OUT_OF_MEMORY,
+                                      "Out of memory: texture of " + std::to_string(finalWidth) + " by " +
+                                          std::to_string(finalHeight) + " for " + path);
+    return device.CreateTexture(ScaleImagePoint(decoded, finalWidth, finalHeight), mipLevels, pool);
 }
 
 Material BufferGetMaterial(const MaterialBuffer& buffer, uint32_t index) { return buffer.materials.at(index); }

@@ -1,0 +1,60 @@
+#include "platform/gfx/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/window/ErrorReport.h"
+
+namespace gfx {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr decoded(source != nullptr ? IMG_Load_RW(source, 1) : nullptr);
+    SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0)
+        throw platform::PlatformError(platform::ERR_BAD_FILE_FORMAT, "Bad file format: " + fileName +
+                                                                         " (not an image that can be read)");
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    image.rgba.resize(rowBytes * image.height);
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(image.rgba.data() + y * rowBytes, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    rowBytes);
+    SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+Image ScaleImagePoint(const Image& image, uint32_t width, uint32_t height) {
+    const uint64_t w = width == 0 ? image.width : width;
+    const uint64_t h = height == 0 ? image.height : height;
+    if (w == static_cast<uint64_t>(image.width) && h == static_cast<uint64_t>(image.height)) return image;
+    Image scaled;
+    scaled.width = static_cast<int>(w);
+    scaled.height = static_cast<int>(h);
+    scaled.rgba.resize(w * h * 4);
+    for (uint64_t y = 0; y < h; ++y) {
+        const uint64_t sy = (2 * y + 1) * image.height / (2 * h);
+        for (uint64_t x = 0; x < w; ++x) {
+            const uint64_t sx = (2 * x + 1) * image.width / (2 * w);
+            std::memcpy(&scaled.rgba[(y * w + x) * 4], &image.rgba[(sy * image.width + sx) * 4], 4);
+        }
+    }
+    return scaled;
+}
+
+}  // namespace gfx

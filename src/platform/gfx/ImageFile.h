@@ -1,0 +1,20 @@
+#pragma once
+// Image files in memory: decoding (PNG, JPEG, GIF's first frame, BMP and the other formats the image
+// library reads) into RGBA pixels, and scaling with point sampling.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Image.h"
+
+namespace gfx {
+
+// Throws PlatformError (bad file format) naming `fileName` when the bytes are not an image it can read.
+Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName);
+
+// The image at width x height, each pixel taken from the source pixel under its centre; a width or
+// height of 0 keeps the image's own.
+Image ScaleImagePoint(const Image& image, uint32_t width, uint32_t height);
+
+}  // namespace gfx

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../support/ImageFixtures.h"
+#include "config/Settings.h"
+#include "engine/DirectXObjects.h"
+#include "engine/frmMain.h"
+#include "platform/files/Files.h"
+#include "platform/gfx/RecordingDevice.h"
+#include "platform/window/ErrorReport.h"
+#include "startup/MainModule.h"
+
+namespace fs = std::filesystem;
+using Op = gfx::RecordedCall::Op;
+
+namespace {
+
+struct FixedClock : window::Clock {
+    uint32_t Now() override { return 0; }
+};
+
+// A mesh of one triangle per material; each material has diffuse (0.1 i, 0.5, 0.9, 1) and the texture name given.
+std::string MeshText(const std::vector<std::string>& textures) {
+    std::string text = "xof 0303txt 0032\nMesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; " + std::to_string(textures.size()) + ";";
+    for (size_t i = 0; i < textures.size(); ++i) text += std::string(i ? "," : "") + " 3;0,1,2";
+    text += ";; MeshMaterialList { " + std::to_string(textures.size()) + "; " + std::to_string(textures.size()) + ";";
+    for (size_t i = 0; i < textures.size(); ++i) text += std::string(i ? "," : "") + std::to_string(i);
+    text += ";;";
+    for (size_t i = 0; i < textures.size(); ++i) {
+        text += " Material { " + std::to_string(0.1 * double(i)) + ";0.5;0.9;1;; 8; 0.2;0.2;0.2;; 0;0;0;;";
+        if (!textures[i].empty()) text += " TextureFilename { \"" + textures[i] + "\"; }";
+        text += " }";
+    }
+    return text + " } }";
+}
+
+class InitGeometryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("lumdrv-scene-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        files::SetProgramFolder(root.string());
+        auto recording = std::make_unique<gfx::RecordingDevice>();
+        device = recording.get();
+        engine::d3dDevice = std::move(recording);
+        engine::d3dxHelper = std::make_unique<gfx::D3DX>();
+        MainModule::gameName = "lumdrv";
+        config::settings = config::Settings{};
+        config::settings.screenWidth = 800;
+        config::settings.screenHeight = 600;
+        MakeDefaultMachine();
+    }
+    void TearDown() override {
+        engine::d3dDevice.reset();
+        engine::d3dxHelper.reset();
+        MainModule::gameName = "lumdrv";
+        config::settings = config::Settings{};
+        fs::remove_all(root);
+    }
+
+    void Mesh(const std::string& path, const std::vector<std::string>& textures) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << MeshText(textures);
+    }
+    void Image(const std::string& path, int width, int height) { fixtures::WriteImage(root / path, width, height); }
+    void Frames(const std::string& folder, int width, int height) {
+        for (int k = 1; k <= 20; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof name, "lmdrx-upper%02d.png", k);
+            Image(folder + name, width, height);
+        }
+    }
+    // The default machine: every texture a size of its own, so that a texture tells which file it came from.
+    void MakeDefaultMachine() {
+        Mesh("models/lumdrv/cabinet/lumdrv.x", {"lmdrx-upper.png", "body.png", ""});
+        Image("models/lumdrv/cabinet/lmdrx-upper.png", 40, 30);
+        Image("models/lumdrv/cabinet/body.png", 16, 16);
+        Frames("models/lumdrv/cabinet/", 32, 24);
+        Mesh("models/lumdrv/sign/sign.x", {"sign.png"});
+        Image("models/lumdrv/sign/sign.png", 9, 9);
+        Mesh("models/lumdrv/Wheel/Wheel.x", {"wheel.png", "hub.png"});
+        Image("models/lumdrv/Wheel/wheel.png", 7, 7);
+        Image("models/lumdrv/Wheel/hub.png", 6, 6);
+        Image("graphics/lumdrv_logo1.png", 4, 2);
+        Image("graphics/lumdrv_logo2.png", 4, 2);
+        Image("graphics/coin.png", 4, 2);
+        Image("graphics/PressStart.png", 4, 2);
+    }
+
+    static std::pair<int, int> SizeOf(const std::shared_ptr<gfx::Texture>& texture) {
+        return texture ? std::pair{texture->Width(), texture->Height()} : std::pair{0, 0};
+    }
+    std::string ErrorOfInitGeometry() {
+        try {
+            form.InitGeometry();
+        } catch (const platform::PlatformError& error) {
+            return error.Description();
+        }
+        return "";
+    }
+
+    fs::path root;
+    gfx::RecordingDevice* device = nullptr;
+    FixedClock clock;
+    window::TimerSet timers{clock};
+    frmMain form{timers};
+};
+
+using Size = std::pair<int, int>;
+
+}  // namespace
+
+TEST_F(InitGeometryTest, TheDefaultMachineLoadsEveryPartFrameAndOverlay) {
+    ASSERT_TRUE(form.InitGeometry());
+    const scene::SceneTables& s = form.scene;
+    ASSERT_TRUE(s.wheel.mesh && s.sign.mesh && s.cabinet.mesh);
+    EXPECT_EQ(s.wheel.materialCount, 2);
+    EXPECT_EQ(s.sign.materialCount, 1);
+    EXPECT_EQ(s.cabinet.materialCount, 3);
+    EXPECT_EQ(SizeOf(s.wheel.textures[0]), Size(7, 7));
+    EXPECT_EQ(SizeOf(s.wheel.textures[1]), Size(6, 6));
+    EXPECT_EQ(SizeOf(s.sign.textures[0]), Size(9, 9));
+    EXPECT_EQ(SizeOf(s.cabinet.textures[0]), Size(40, 30));
+    EXPECT_EQ(SizeOf(s.cabinet.textures[1]), Size(16, 16));
+    EXPECT_FALSE(s.cabinet.textures[2]);
+    // The ambient colour is the diffuse one; the rest as stored.
+    const gfx::Material& m = s.cabinet.materials[1];
+    EXPECT_FLOAT_EQ(m.Ambient.r, 0.1f);
+    EXPECT_FLOAT_EQ(m.Ambient.b, 0.9f);
+    EXPECT_FLOAT_EQ(m.Specular.r, 0.2f);
+    EXPECT_FLOAT_EQ(m.Power, 8.0f);
+    EXPECT_EQ(s.backglassMaterialIndex, 0);
+    EXPECT_EQ(SizeOf(s.backglassFrames[0]), Size(40, 30));
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(SizeOf(s.backglassFrames[k]), Size(32, 24)) << k;
+    EXPECT_NE(s.backglassFrames[0], s.cabinet.textures[0]);  // two textures from the same file
+
+    // In order: wheel, sign, cabinet (frame 0 before the material's own texture), frames, overlays.
+    std::vector<std::string> order;
+    for (const auto& call : device->calls) order.push_back(call.op == Op::CreateMesh ? "mesh" : "texture");
+    const std::vector<std::string> expectedStart = {"mesh", "texture", "texture", "mesh", "texture", "mesh"};
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 6), expectedStart);
+    EXPECT_EQ(order.size(), 6u + 3 + 20 + 4);
+    const auto textures = device->CallsOf(Op::CreateTexture);
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const bool overlay = i >= textures.size() - 4;
+        EXPECT_EQ(textures[i]->args[2], uint32_t(-1)) << i;  // a full mip chain
+        EXPECT_EQ(textures[i]->args[3], overlay ? gfx::POOL_DEFAULT : gfx::POOL_MANAGED) << i;
+    }
+    EXPECT_TRUE(form.overlays.logo1Texture && form.overlays.logo2Texture && form.overlays.coinTexture &&
+                form.overlays.pressStartTexture);
+}
+
+TEST_F(InitGeometryTest, AGameWithOnlyACabinetTakesTheDefaultSignAndWheel) {
+    MainModule::gameName = "rally";
+    Mesh("models/rally/cabinet/rally.x", {"Body.png", "lmdrx-upper.png"});
+    Image("models/rally/cabinet/body.png", 12, 12);
+    Image("models/rally/cabinet/lmdrx-upper.png", 20, 10);
+    Frames("models/rally/cabinet/", 10, 5);
+    ASSERT_TRUE(form.InitGeometry());
+    EXPECT_EQ(form.scene.cabinet.materialCount, 2);
+    EXPECT_EQ(SizeOf(form.scene.cabinet.textures[0]), Size(12, 12));
+    EXPECT_EQ(form.scene.backglassMaterialIndex, 1);
+    EXPECT_EQ(SizeOf(form.scene.backglassFrames[0]), Size(20, 10));
+    EXPECT_EQ(SizeOf(form.scene.backglassFrames[20]), Size(10, 5));
+    EXPECT_EQ(SizeOf(form.scene.sign.textures[0]), Size(9, 9));
+    EXPECT_EQ(SizeOf(form.scene.wheel.textures[0]), Size(7, 7));
+}
+
+TEST_F(InitGeometryTest, AWheelFolderWithoutAMeshTakesTheDefaultMeshAndItsOwnTextures) {
+    MainModule::gameName = "rally";
+    Image("models/rally/WHEEL/wheel.png", 5, 5);
+    ASSERT_TRUE(form.InitGeometry());
+    EXPECT_EQ(form.scene.wheel.materialCount, 2);
+    EXPECT_EQ(SizeOf(form.scene.wheel.textures[0]), Size(5, 5));  // from the game's wheel folder
+    EXPECT_EQ(SizeOf(form.scene.wheel.textures[1]), Size(6, 6));  // not there: from the default one
+}
+
+TEST_F(InitGeometryTest, TextureNamesAreCutAfterTheirLastBackslash) {
+    Mesh("models/lumdrv/sign/sign.x",
+         {"C:\\\\Art\\\\Sign.PNG", "D:\\\\textures\\\\", "missing.png", "..\\\\cabinet\\\\body.png", "sub/sign.png"});
+    ASSERT_TRUE(form.InitGeometry());
+    const auto& t = form.scene.sign.textures;
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(SizeOf(t[0]), Size(9, 9));
+    EXPECT_FALSE(t[1]);  // the name ends in a backslash
+    EXPECT_FALSE(t[2]);  // found in neither folder: no texture, and loading goes on
+    EXPECT_FALSE(t[3]);  // only the last component is looked for
+    EXPECT_FALSE(t[4]);  // "/" does not separate folders
+    EXPECT_TRUE(form.overlays.pressStartTexture);
+}
+
+TEST_F(InitGeometryTest, TheBackglassMaterialIsFoundByItsLowerCasedName) {
+    Mesh("models/lumdrv/cabinet/lumdrv.x", {"body.png", "LMDRX-Upper.PNG", "", "C:\\\\x\\\\lmdrx-upper.png"});
+    ASSERT_TRUE(form.InitGeometry());
+    EXPECT_EQ(form.scene.backglassMaterialIndex, 3);  // the last one wins
+    EXPECT_EQ(SizeOf(form.scene.backglassFrames[0]), Size(40, 30));
+    EXPECT_EQ(SizeOf(form.scene.cabinet.textures[1]), Size(40, 30));
+}
+
+TEST_F(InitGeometryTest, WithoutABackglassMaterialFrameZeroStaysEmpty) {
+    Mesh("models/lumdrv/cabinet/lumdrv.x", {"body.png"});
+    ASSERT_TRUE(form.InitGeometry());
+    EXPECT_EQ(form.scene.backglassMaterialIndex, 0);
+    EXPECT_FALSE(form.scene.backglassFrames[0]);
+    for (int k = 1; k <= 20; ++k) EXPECT_TRUE(form.scene.backglassFrames[k]) << k;
+}
+
+TEST_F(InitGeometryTest, SizesAreLimitedByMaxTexSizeEachSideOnItsOwn) {
+    struct Case {
+        double maxTexSize;
+        int width, height;
+        Size requested;
+    };
+    const Case cases[] = {
+        {512, 1024, 128, {512, 128}}, {512, 300, 200, {300, 200}}, {512, 512, 512, {512, 512}},
+        {0, 30, 20, {30, 20}},        {8.5, 30, 20, {8, 8}},       {9.5, 30, 5, {10, 5}},
+        {-256, 30, 20, {30, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxTexSize);
+        Image("models/lumdrv/sign/sign.png", c.width, c.height);
+        config::settings.maxTexSize = c.maxTexSize;
+        form.scene = {};
+        ASSERT_TRUE(form.InitGeometry());
+        EXPECT_EQ(SizeOf(form.scene.sign.textures[0]), c.requested);
+    }
+}
+
+TEST_F(InitGeometryTest, EveryFrameTakesFrameOnesRequestedSize) {
+    config::settings.maxTexSize = 256;
+    Image("models/lumdrv/cabinet/lmdrx-upper01.png", 256, 512);
+    Image("models/lumdrv/cabinet/lmdrx-upper02.png", 8, 8);
+    ASSERT_TRUE(form.InitGeometry());
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(SizeOf(form.scene.backglassFrames[k]), Size(256, 256)) << k;
+}
+
+TEST_F(InitGeometryTest, AnImageTheHeaderReaderCannotSizeIsSizedByDecodingIt) {
+    Mesh("models/lumdrv/sign/sign.x", {"odd.ppm"});
+    std::ofstream(root / "models/lumdrv/sign/odd.ppm", std::ios::binary) << "P6\n3 2\n255\n" << std::string(18, '\x7f');
+    for (auto [limit, expected] : {std::pair<double, Size>{0, {3, 2}}, {2, {2, 2}}}) {
+        config::settings.maxTexSize = limit;
+        form.scene = {};
+        ASSERT_TRUE(form.InitGeometry());
+        EXPECT_EQ(SizeOf(form.scene.sign.textures[0]), expected);
+    }
+}
+
+TEST_F(InitGeometryTest, MissingFilesRaiseErrorsNamingThemAndKeepWhatWasLoaded) {
+    fs::remove(root / "models/lumdrv/cabinet/lmdrx-upper07.png");
+    std::string error = ErrorOfInitGeometry();
+    EXPECT_NE(error.find("lmdrx-upper07.png"), std::string::npos) << error;
+    EXPECT_TRUE(form.scene.backglassFrames[6]);
+    EXPECT_FALSE(form.scene.backglassFrames[7]);
+    EXPECT_FALSE(form.overlays.logo1Texture);
+
+    for (const char* missing : {"models/lumdrv/cabinet/lmdrx-upper.png", "models/lumdrv/cabinet/lmdrx-upper01.png",
+                                "graphics/coin.png", "models/lumdrv/sign/sign.x"}) {
+        SetUp();
+        fs::remove(root / missing);
+        const std::string name = fs::path(missing).filename().string();
+        error = ErrorOfInitGeometry();
+        EXPECT_NE(error.find(name), std::string::npos) << missing << ": " << error;
+    }
+    EXPECT_TRUE(form.scene.wheel.mesh);
+}
+
+TEST_F(InitGeometryTest, AnAbsentCabinetMeshEndsLoadingWithFalse) {
+    std::ofstream(root / "models/lumdrv/cabinet/lumdrv.x") << "xof 0303txt 0032\n";
+    EXPECT_FALSE(form.InitGeometry());
+    EXPECT_TRUE(form.scene.wheel.mesh && form.scene.sign.mesh);
+    EXPECT_EQ(form.scene.cabinet.materialCount, 0);
+    EXPECT_TRUE(form.scene.cabinet.textures.empty());
+    for (const auto& frame : form.scene.backglassFrames) EXPECT_FALSE(frame);
+    EXPECT_FALSE(form.overlays.logo1Texture);
+}

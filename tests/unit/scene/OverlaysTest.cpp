@@ -1,0 +1,111 @@
+#include "scene/Overlays.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "../support/ImageFixtures.h"
+#include "engine/DirectXObjects.h"
+#include "platform/files/Files.h"
+#include "platform/gfx/RecordingDevice.h"
+#include "platform/window/ErrorReport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OverlaysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("lumdrv-overlays-" + std::to_string(::getpid()));
+        files::SetProgramFolder(root.string());
+        for (const char* name : {"lumdrv_logo1.png", "lumdrv_logo2.png", "coin.png", "PressStart.png"})
+            fixtures::WriteImage(root / "graphics" / name, 3, 3);
+        auto recording = std::make_unique<gfx::RecordingDevice>();
+        device = recording.get();
+        engine::d3dDevice = std::move(recording);
+        engine::d3dxHelper = std::make_unique<gfx::D3DX>();
+    }
+    void TearDown() override {
+        engine::d3dDevice.reset();
+        engine::d3dxHelper.reset();
+        fs::remove_all(root);
+    }
+    fs::path root;
+    gfx::RecordingDevice* device = nullptr;
+};
+
+// Left, right, top, bottom of a rectangle, checking its corner order and texture coordinates on the way.
+std::vector<float> Bounds(const scene::Quad& q) {
+    const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(q[i].tu1, uv[i][0]);
+        EXPECT_EQ(q[i].tv1, uv[i][1]);
+        EXPECT_EQ(q[i].tu2, uv[i][0]);
+        EXPECT_EQ(q[i].tv2, uv[i][1]);
+        EXPECT_EQ(q[i].z, 0.0f);
+        EXPECT_EQ(q[i].rhw, 1.0f);
+        EXPECT_EQ(q[i].diffuse, 0x00FFFFFFu);
+        EXPECT_EQ(q[i].specular, 0u);
+    }
+    EXPECT_EQ(q[0].x, q[2].x);
+    EXPECT_EQ(q[1].x, q[3].x);
+    EXPECT_EQ(q[0].y, q[1].y);
+    EXPECT_EQ(q[2].y, q[3].y);
+    return {q[0].x, q[1].x, q[0].y, q[2].y};
+}
+
+}  // namespace
+
+TEST_F(OverlaysTest, RectanglesAndRequestedSizesFollowTheScreenSize) {
+    struct Case {
+        float w, h;
+        std::vector<float> logo1, logo2, prompt;
+        std::vector<uint32_t> sizes;  // width and height of logo 1, logo 2, coin, start
+    };
+    const Case cases[] = {
+        {800, 600, {0, 400, 0, 120}, {399.5f, 800, 0, 120}, {266.66666f, 533.33331f, 570, 600},
+         {400, 120, 400, 120, 267, 30, 267, 60}},
+        {1024, 768, {0, 512, 0, 153.6f}, {511.5f, 1024, 0, 153.6f}, {341.33334f, 682.66669f, 729.6f, 768},
+         {512, 154, 512, 154, 341, 38, 341, 77}},
+        {640, 480, {0, 320, 0, 96}, {319.5f, 640, 0, 96}, {213.33333f, 426.66666f, 456, 480},
+         {320, 96, 320, 96, 213, 24, 213, 48}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        device->calls.clear();
+        scene::Overlays o;
+        scene::BuildOverlays(o, c.w, c.h, "lumdrv");
+        EXPECT_EQ(Bounds(o.logo1Quad), c.logo1);
+        EXPECT_EQ(Bounds(o.logo2Quad), c.logo2);
+        EXPECT_EQ(Bounds(o.coinQuad), c.prompt);
+        EXPECT_EQ(Bounds(o.pressStartQuad), c.prompt);
+        std::vector<uint32_t> sizes;
+        for (const auto* call : device->CallsOf(gfx::RecordedCall::Op::CreateTexture)) {
+            sizes.push_back(call->args[0]);
+            sizes.push_back(call->args[1]);
+            EXPECT_EQ(call->args[3], gfx::POOL_DEFAULT);
+        }
+        EXPECT_EQ(sizes, c.sizes);
+        EXPECT_EQ(o.pressStartTexture->Height(), int(c.sizes[7]));
+    }
+}
+
+TEST_F(OverlaysTest, AGameWithoutItsOwnLogoShowsTheDefaultOne) {
+    fixtures::WriteImage(root / "graphics" / "rally_logo1.png", 5, 5);
+    scene::Overlays o;
+    scene::BuildOverlays(o, 0, 0, "rally");  // size 0: each texture at its file's own size
+    EXPECT_EQ(o.logo1Texture->Width(), 5);
+    EXPECT_EQ(o.logo2Texture->Width(), 3);
+}
+
+TEST_F(OverlaysTest, AFailingLoadLeavesTheLaterOverlaysEmpty) {
+    fs::remove(root / "graphics" / "coin.png");
+    scene::Overlays o;
+    EXPECT_THROW(scene::BuildOverlays(o, 800, 600, "lumdrv"), platform::PlatformError);
+    EXPECT_TRUE(o.logo2Texture);
+    EXPECT_EQ(o.coinQuad[3].y, 600.0f);
+    EXPECT_FALSE(o.coinTexture);
+    EXPECT_EQ(o.pressStartQuad[3].y, 0.0f);
+}
