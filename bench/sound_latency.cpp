@@ -54,7 +54,9 @@ bool WriteClick(const std::filesystem::path& path) {
 void WaitForMixes(Probe& probe, int count) {
     const int target = probe.mixes.load() + count;
     const auto deadline = Clock::now() + std::chrono::seconds(2);
-    while (probe.mixes.load() < target && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (probe.mixes.load() < target && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace
@@ -90,7 +92,9 @@ int main() {
         const auto start = Clock::now();
         PlayMP3(fxChannel);
         const auto deadline = start + std::chrono::seconds(2);
-        while (probe.heardAt.load() == 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        while (probe.heardAt.load() == 0 && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         if (probe.heardAt.load() == 0) {
             std::fprintf(stderr, "trial %d: nothing heard within 2 s\n", trial);
             continue;
