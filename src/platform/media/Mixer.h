@@ -12,7 +12,7 @@
 
 namespace media {
 
-// One sound as the mixer plays it. Fields other than `samples` and `frames` change under the lock.
+// One sound as the mixer plays it. The user-interface thread, its only writer, changes it under the lock.
 struct Voice {
     std::vector<float> samples;  // stereo frames, left then right
     size_t frames = 0;
