@@ -1,6 +1,8 @@
+#include <string>
+
+#include "audio/modDirectShow.h"
 #include "config/Settings.h"
 #include "engine/frmMain.h"
-#include "audio/modDirectShow.h"
 #include "platform/files/Files.h"
 
 // Loads the wheel click and the bell, stopped at their start, when the extra sound effects are on.

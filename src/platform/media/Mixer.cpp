@@ -32,8 +32,10 @@ void MixVoice(Voice& voice, float* out, int frames, int outputRate) {
 }  // namespace
 
 Mixer& Mixer::Instance() {
-    static Mixer mixer;
-    return mixer;
+    // Never destroyed: graphs held by process-wide channels, and the audio thread, may outlive any
+    // static object at exit.
+    static Mixer* const mixer = new Mixer;
+    return *mixer;
 }
 
 int Mixer::Open() {

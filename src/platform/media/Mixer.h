@@ -12,7 +12,8 @@
 
 namespace media {
 
-// One sound as the mixer plays it. Fields other than `samples` and `frames` change under the lock.
+// One sound as the mixer plays it. The audio thread moves `head`; the user-interface thread sets the rest.
+// Both write under the lock; the user-interface thread reads its own fields without it.
 struct Voice {
     std::vector<float> samples;  // stereo frames, left then right
     size_t frames = 0;

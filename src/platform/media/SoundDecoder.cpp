@@ -64,7 +64,8 @@ std::optional<DecodedSound> DecodeSoundFile(const std::string& path, int sampleR
     std::fill(chunk.begin(), chunk.end(), 0.0f);
     if (!Convert(stream.get(), chunk.data(), kChunkFrames * info.channels, sound.samples)) return std::nullopt;
     if (SDL_AudioStreamFlush(stream.get()) != 0 || !Drain(stream.get(), sound.samples)) return std::nullopt;
-    const auto frames = static_cast<size_t>(std::llround(static_cast<double>(framesRead) * sampleRate / info.samplerate));
+    const double seconds = static_cast<double>(framesRead) / info.samplerate;
+    const auto frames = static_cast<size_t>(std::llround(seconds * sampleRate));
     sound.samples.resize(std::min(sound.samples.size() / 2, frames) * 2);
     return sound;
 }

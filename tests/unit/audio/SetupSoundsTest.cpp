@@ -25,7 +25,9 @@ protected:
         fs::create_directories(folder.Path() / "Sound FX");
     }
     void TearDown() override {
-        for (MediaChannel* channel : {&musicChannel, &fxChannel, &wheelChannel, &bellChannel}) TerminateEngine(*channel);
+        for (MediaChannel* channel : {&musicChannel, &fxChannel, &wheelChannel, &bellChannel}) {
+            TerminateEngine(*channel);
+        }
         files::SetProgramFolder(savedFolder);
         config::settings = savedSettings;
     }

@@ -46,7 +46,9 @@ void WriteSquareWav(const fs::path& path, double seconds, float amplitude, int s
 void WriteToneMp3(const fs::path& path, double seconds, float amplitude, int sampleRate) {
     const auto frames = static_cast<size_t>(std::lround(seconds * sampleRate));
     std::vector<float> samples(frames);
-    for (size_t f = 0; f < frames; ++f) samples[f] = amplitude * static_cast<float>(std::sin(f * 2 * M_PI * 440 / sampleRate));
+    for (size_t f = 0; f < frames; ++f) {
+        samples[f] = amplitude * static_cast<float>(std::sin(f * 2 * M_PI * 440 / sampleRate));
+    }
     WriteFile(path, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, sampleRate, 1, samples);
 }
 
