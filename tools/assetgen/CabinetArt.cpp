@@ -1,0 +1,175 @@
+// The cabinet's painted surfaces. Each picture is laid out in the model's own units over the surface it
+// covers (the front ones are seen stretched sideways by the program's projection, so their lettering is
+// drawn narrow to read at its natural shape there).
+
+#include <cmath>
+
+#include "Art.h"
+#include "Layout.h"
+#include "Palette.h"
+
+namespace assetgen {
+namespace {
+
+using namespace palette;
+
+constexpr double kFrontSqueeze = 0.5625;  // the 0.75 aspect against a 4 : 3 window
+
+Paint woodGrain(double scale) {
+    return [scale](Vec2 p) {
+        const double x = p.x / scale, y = p.y / scale;
+        const double ring = std::sin(x * 0.9 + 3.0 * std::sin(y * 0.045) + 1.5 * std::sin(y * 0.13 + x * 0.05));
+        const double fine = std::sin(x * 7.3 + std::sin(y * 0.31) * 2.0);
+        const double t = 0.5 + 0.35 * ring + 0.08 * fine;
+        return mix(rgb(0x4a2612), rgb(0x8a5330), t);
+    };
+}
+
+}  // namespace
+
+Canvas paintWood() {
+    Canvas c(256, 256, 256, 256);
+    c.fill(rectShape(0, 0, 256, 256), woodGrain(4.0));
+    c.grain(0.08, 11);
+    return c;
+}
+
+Canvas paintChrome() {
+    Canvas c(64, 256, 64, 256);
+    c.fill(rectShape(0, 0, 64, 256), motif::chromeSheen(0, 256));
+    return c;
+}
+
+Canvas paintSideArt() {
+    // The side panel, front at the left: 226 deep by 550 high in model units.
+    constexpr double w = 226, h = 550;
+    Canvas c(256, 512, w, h);
+    c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(kTurquoise), {0, h}, rgb(kTurquoiseDark)));
+    // A cream sweep rising toward the back, edged in cherry red.
+    c.fill(polygonShape({{0, 470}, {0, 400}, {w, 130}, {w, 230}}), rgb(kCherry));
+    c.fill(polygonShape({{0, 455}, {0, 412}, {w, 148}, {w, 212}}), rgb(kCream));
+    // Chequered flag band above the floor.
+    constexpr double sq = 14;
+    for (int i = 0; i * sq < w; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double x = i * sq, y = h - 70 + j * sq;
+            c.fill(rectShape(x, y, x + sq, y + sq), ((i + j) % 2) ? rgb(kInk) : rgb(0xf4f1e6));
+        }
+    }
+    c.fill(rectShape(0, h - 76, w, h - 70), motif::chromeSheen(h - 76, h - 70));
+    c.fill(rectShape(0, h - 28, w, h - 22), motif::chromeSheen(h - 28, h - 22));
+    motif::title(c, "LUMEN", 40, 20, 170, 52);
+    motif::title(c, "DRIVE", 40, 74, 170, 52);
+    for (Vec2 s : {Vec2{24, 160}, Vec2{200, 290}, Vec2{60, 300}, Vec2{150, 380}, Vec2{30, 520 - 200}}) {
+        motif::sparkle(c, s, 11, rgb(kGold));
+    }
+    c.grain(0.05, 3);
+    return c;
+}
+
+Canvas paintFrontPanel() {
+    // The lower front: 128 wide by 170 high, top at the console lip.
+    constexpr double w = 128, h = 170;
+    Canvas c(256, 512, w, h);
+    c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(kTurquoise), {0, h}, rgb(kTurquoiseDark)));
+    c.fill(rectShape(0, 4, w, 8), rgb(kCream));
+    // Coin door.
+    const double l = 40, r = 88, t = 22, b = 104;
+    c.fill(roundedRect(l - 2, t - 2, r + 2, b + 2, 4), rgb(0x111111));
+    c.fill(roundedRect(l, t, r, b, 3), motif::chromeSheen(t, b));
+    for (double x : {52.0, 76.0}) {
+        c.fill(roundedRect(x - 7, 32, x + 7, 54, 2), rgb(0x2a2a2a));
+        c.fill(roundedRect(x - 5, 35, x + 5, 46, 1.5), radialGradient({x, 40}, 8, rgb(0xfff1b0), rgb(0xe0901a)));
+        c.fill(rectShape(x - 0.7, 36, x + 0.7, 45), rgb(0x1a1a1a));
+        static const TextInk price = renderText(Typeface::Gothic, "25¢");
+        drawText(c, price, x - 5, 47.5, 10, 5, {solid(rgb(0x1a1a1a)), {}, kFrontSqueeze});
+        c.fill(roundedRect(x - 5, 62, x + 5, 68, 1.5), rgb(0x1a1a1a));
+    }
+    c.fill(roundedRect(58, 80, 70, 96, 2), rgb(0x222222));
+    // Speaker grille slots and a chrome kick plate.
+    for (int i = 0; i < 6; ++i) c.fill(roundedRect(30, 116 + i * 5.5, 98, 118.5 + i * 5.5, 1.2), rgb(0x0e2f31));
+    c.fill(rectShape(0, h - 20, w, h), motif::chromeSheen(h - 20, h));
+    c.grain(0.04, 5);
+    return c;
+}
+
+Canvas paintConsole() {
+    // The sloping console top: 128 across, about 111 from the front edge (bottom) to the dash (top).
+    constexpr double w = 128, h = 111;
+    Canvas c(256, 256, w, h);
+    c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(0x5a0d14), {0, h}, rgb(0x8c1820)));
+    c.fill(rectShape(0, h - 6, w, h), motif::chromeSheen(h - 6, h));
+    for (double y : {h - 12.0, 6.0}) c.fill(rectShape(4, y, w - 4, y + 1.2), rgb(kGold));
+    static const TextInk steer = renderText(Typeface::Condensed, "STEER");
+    drawText(c, steer, 84, h - 36, 30, 12, {solid(rgb(kCream)), {}, kFrontSqueeze * 1.4});
+    c.fill(polygonShape({{78, h - 30}, {84, h - 34}, {84, h - 26}}), rgb(kCream));
+    c.fill(polygonShape({{120, h - 30}, {114, h - 34}, {114, h - 26}}), rgb(kCream));
+    c.grain(0.06, 7);
+    return c;
+}
+
+Canvas paintDash() {
+    // The upper front, 128 wide, from the console (bottom) to the marquee (top) 268 above; logical
+    // x = model x + 64, y = 205 - model y.
+    constexpr double w = 128, h = 268;
+    Canvas c(256, 512, w, h);
+    auto at = [](double mx, double my) { return Vec2{mx + 64, 205 - my}; };
+    c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(kTurquoiseDark), {0, h}, rgb(kTurquoise)));
+    c.fill(rectShape(8, 0, w - 8, 144), rgb(0x0b0b10));  // behind the glass
+    c.fill(rectShape(0, 146, w, 152), rgb(kCream));
+    c.fill(rectShape(0, 152, w, 155), rgb(kCherry));
+    // A dark red roundel behind the sign with a ring of lamps.
+    const Vec2 sign = at(2, -7);
+    c.fill(circleShape(sign, 56), rgb(kCherryDark));
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * kPi / 12;
+        const Vec2 p{sign.x + 53.5 * std::cos(a), sign.y + 53.5 * std::sin(a)};
+        c.fill(circleShape(p, 1.6), (i % 2) ? rgb(0xffe28a) : rgb(0xff9a3a));
+    }
+    for (double x : {8.0, w - 8.0}) motif::sparkle(c, {x, 166}, 6, rgb(kGold));
+    c.grain(0.04, 9);
+    return c;
+}
+
+Canvas paintMarquee() {
+    // The header front: 128 wide, 45 high; lit from behind.
+    constexpr double w = 128, h = 45;
+    Canvas c(512, 128, w, h);
+    c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(0x3a0a10), {0, h}, rgb(0x12060a)));
+    for (int i = 0; i < 9; ++i) {
+        const double x = 4 + i * 15;
+        c.fill(polygonShape({{w / 2, h * 1.4}, {x - 3, -2}, {x + 3, -2}}), rgb(0xff8a3a, 0.10));
+    }
+    motif::title(c, "LUMEN DRIVE", 6, 7, 116, 31, kFrontSqueeze);
+    motif::sparkle(c, {5, h / 2}, 3.2, rgb(kGold));
+    motif::sparkle(c, {w - 5, h / 2}, 3.2, rgb(kGold));
+    return c;
+}
+
+Canvas paintCard() {
+    // Seen square-on by the card camera: 4 : 3 on the screen.
+    constexpr double w = 400, h = 300;
+    Canvas c(512, 512, w, h);
+    c.fill(rectShape(0, 0, w, h), rgb(kCream));
+    c.grain(0.04, 13);
+    c.fill(subtract(rectShape(6, 6, w - 6, h - 6), rectShape(10, 10, w - 10, h - 10)), rgb(kCherry));
+    c.fill(rectShape(10, 10, w - 10, 62), rgb(kCherry));
+    motif::title(c, "LUMEN DRIVE", 40, 14, 320, 44);
+    const TextStyle heading{solid(rgb(kCherry)), {}, 1.0};
+    const TextStyle body{solid(rgb(kInk)), {}, 1.0};
+    drawText(c, renderText(Typeface::Gothic, "HOW TO PLAY"), 20, 70, 360, 26, heading);
+    const char* lines[] = {"1.  INSERT COIN", "2.  PRESS START",
+                           "3.  STEER THE WHEEL TO DRIVE", "     DOWN THE ROAD",
+                           "4.  THE LAMP WHERE YOUR CAR STOPS", "     SHOWS THE MILES YOU DROVE"};
+    double y = 104;
+    for (const char* line : lines) {
+        drawText(c, renderText(Typeface::Condensed, line), 34, y, 332, 21, body);
+        y += 25;
+    }
+    c.fill(rectShape(30, 258, w - 30, 260), rgb(kCherry));
+    drawText(c, renderText(Typeface::Condensed, "ONE PLAY PER COIN  -  FOR AMUSEMENT ONLY"), 40, 266, 320, 18,
+             heading);
+    return c;
+}
+
+}  // namespace assetgen

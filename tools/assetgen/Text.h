@@ -1,0 +1,39 @@
+#pragma once
+// Lettering for the generated art, rendered with the fonts of the Debian font packages.
+
+#include <string>
+
+#include "Canvas.h"
+
+namespace assetgen {
+
+enum class Typeface {
+    Display,    // heavy rounded serif for the title and headlines
+    Condensed,  // bold narrow sans for prompts and small print
+    Gothic,     // geometric sans for numbers and labels
+};
+
+// The text's ink, cut to its bounds; `outline` is the ink grown by `outlineWidth` (as a fraction of the
+// line height), in the same frame.
+struct TextInk {
+    Mask fill;
+    Mask outline;
+};
+
+TextInk renderText(Typeface face, const std::string& text, double outlineWidth = 0.0);
+
+struct TextStyle {
+    Paint fill;
+    Paint outline;              // used when the ink was rendered with an outline
+    double squeeze = 1.0;       // width factor applied on top of the font's own shape
+};
+
+// Draws the ink centred in the box, as large as fits (keeping the letters' shape apart from squeeze).
+// Returns the logical rectangle the ink was drawn into: left, top, width, height.
+struct Placed {
+    double left, top, width, height;
+};
+Placed drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
+                const TextStyle& style);
+
+}  // namespace assetgen
