@@ -6,8 +6,11 @@
 
 namespace config {
 
-// Program folder + "\lumdrv.cfg".
+// Where the settings are saved: program folder + "\lumdrv.cfg" when the user may write there; otherwise
+// (an installed program) lumdrv.cfg in the user's configuration folder.
 std::string ConfigPath();
+// Where the settings are read from: the saved file, or the installed default while the user has none.
+std::string ConfigReadPath();
 
 // Fills the settings from the file; never fails outward: a line that cannot be read or converted is skipped.
 void loadcfg();

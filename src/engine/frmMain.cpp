@@ -1,6 +1,14 @@
 #include "engine/frmMain.h"
 
+#include <cstdio>
 #include <cstdlib>
+
+#include "audio/modDirectShow.h"
+#include "config/Settings.h"
+#include "engine/DirectXObjects.h"
+#include "game/Cameras.h"
+#include "platform/files/Files.h"
+#include "startup/MainModule.h"
 
 frmMain::frmMain(window::TimerSet& timers)
     : timpan(timers, "timpan", 1, false, [this] { PanStep(); }),
@@ -10,16 +18,65 @@ frmMain::frmMain(window::TimerSet& timers)
       timBacktoAttract(timers, "timBacktoAttract", 14000, false, [this] { timBacktoAttract_Timer(); }),
       Timer2(timers, "Timer2", 450, true, [this] { Timer2_Timer(); }),
       timreplayloop(timers, "timreplayloop", 1, true, [this] { timreplayloop_Timer(); }),
-      endProgram([](int status) { std::exit(status); }) {}
+      endProgram([](int status) {
+          std::fflush(nullptr);
+          std::_Exit(status);
+      }),
+      clock_(timers.GetClock()) {}
 
 frmMain::~frmMain() = default;
 
 void frmMain::Show() {
+    // A second request finds the window shown (or still starting) and does nothing.
     if (loaded_) return;
     loaded_ = true;
     Form_Load();
 }
 
-void frmMain::Form_Load() {}
+void frmMain::Form_Load() {
+    game.cabinetAngle = 180;
+    wheelSpinAxis = {0, 1, 0};
+    signSpinAxis = {0, 0, 1};
 
-void frmMain::CountFrame(uint32_t) {}
+    window = window::CreateSdlWindow({"Lumen Drive", 640, 480, /*centred=*/true, /*opengl=*/true});
+    window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
+                            [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
+                            [this] { KillEngine(); }});
+    window->Show();
+    window->Focus();
+
+    game::SetupCameras();
+    game.attractMode = true;
+    game.signAngle = 0;
+    deviceReady = Initialise();
+    InitMouse();
+    game::SetCamera(game::CameraPreset("attractmode"));
+    if (config::settings.musicEnabled) {
+        using namespace modDirectShow;
+        LoadMP3(musicChannel, files::ProgramFolder() + "\\music\\" + MainModule::gameName + ".mp3");
+        SetPlayBackVolume(musicChannel, -25);
+        PlayMP3(musicChannel);
+    }
+
+    while (deviceReady) {
+        for (uint32_t light = 0; light < 5; ++light) engine::d3dDevice->LightEnable(light, true);
+        Render();
+        CountFrame();
+        window::DoEvents();
+    }
+
+    // Reached only when the set-up failed: release what exists and end.
+    engine::d3dDevice.reset();
+    engine::d3dObject.reset();
+    engine::dxRoot.reset();
+    endProgram(1);
+}
+
+void frmMain::CountFrame() {
+    if (clock_.Now() - fpsTickStart >= 1000u) {  // modulo 2^32, so the counter's wrap does not matter
+        framesPerSecond = static_cast<int16_t>(fpsFrameCount > 60 ? 60 : fpsFrameCount);
+        fpsFrameCount = 0;
+        fpsTickStart = clock_.Now();
+    }
+    ++fpsFrameCount;
+}

@@ -35,8 +35,8 @@ public:
     int16_t framesPerSecond = 0;
     gfx::Vector3 wheelSpinAxis{0, 1, 0};
     gfx::Vector3 signSpinAxis{0, 0, 1};
-    // The frames-per-second count of one pass, with the tick counter read at `now`.
-    void CountFrame(uint32_t now);
+    // The frames-per-second count of one pass of the frame loop.
+    void CountFrame();
 
     // Graphics device and render states.
     bool Initialise();
@@ -97,5 +97,6 @@ public:
     std::function<void(int status)> endProgram;
 
 private:
+    window::Clock& clock_;
     bool loaded_ = false;
 };

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -104,6 +106,23 @@ bool FolderExists(const std::string& path) {
 bool EntryExists(const std::string& path) {
     struct stat st;
     return StatPath(path, st);
+}
+
+bool FolderWritable(const std::string& path) {
+    return FolderExists(path) && access(Resolve(path).c_str(), W_OK | X_OK) == 0;
+}
+
+std::string UserConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/lumdrv";
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : ".") + "/.config/lumdrv";
+}
+
+bool MakeFolders(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(Resolve(path), error);
+    return FolderExists(path);
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {

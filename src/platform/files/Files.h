@@ -36,6 +36,15 @@ std::optional<std::vector<uint8_t>> ReadFirstBytes(const std::string& path, size
 // The whole file; nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
 
+// True when this user may create and replace files in the folder.
+bool FolderWritable(const std::string& path);
+
+// The user's own folder for the program's settings: $XDG_CONFIG_HOME/lumdrv, by default ~/.config/lumdrv.
+std::string UserConfigFolder();
+
+// Makes the folder and the folders above it; false when it cannot.
+bool MakeFolders(const std::string& path);
+
 // Writes the file through a temporary file in the same folder, renamed over the old one, so a failure
 // never leaves a truncated file. Returns the system's description of the failure, or nothing on success.
 std::optional<std::string> WriteFileSafely(const std::string& path, const std::string& contents);

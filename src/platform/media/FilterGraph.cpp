@@ -1,5 +1,7 @@
 #include "platform/media/FilterGraph.h"
 
+#include "platform/media/SoundGraph.h"
+
 namespace media {
 namespace {
 GraphFactory& Factory() {
@@ -10,6 +12,9 @@ GraphFactory& Factory() {
 
 void SetGraphFactory(GraphFactory factory) { Factory() = std::move(factory); }
 
-std::shared_ptr<FilterGraph> CreateFilterGraph() { return Factory() ? Factory()() : nullptr; }
+std::shared_ptr<FilterGraph> CreateFilterGraph() {
+    if (Factory()) return Factory()();
+    return std::make_shared<SoundGraph>();
+}
 
 }  // namespace media

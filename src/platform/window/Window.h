@@ -28,6 +28,8 @@ public:
     virtual void SetKeyHandlers(KeyHandlers handlers) = 0;
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;
+    // Shows the picture in the file stretched over the whole window (nothing when it cannot be read).
+    virtual void ShowPicture(const std::string& imagePath) = 0;
 };
 
 struct WindowOptions {

@@ -1,0 +1,23 @@
+#pragma once
+// Reads a DirectX .x file (text, binary or compressed, 32- or 64-bit floats) into one mesh: every Mesh
+// object with its frames' transforms applied, merged, their material lists concatenated in file order.
+// A broken file of any kind throws PlatformError (bad file format) naming the file.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/gfx/MeshData.h"
+
+namespace gfx::xfile {
+
+struct XFileContents {
+    bool hasMesh = false;  // false when the file holds no Mesh object at all
+    MeshData mesh;
+    MaterialBuffer materials;
+};
+
+// `fileName` only names the file in error descriptions.
+XFileContents ReadXFile(const uint8_t* data, size_t size, const std::string& fileName);
+
+}  // namespace gfx::xfile

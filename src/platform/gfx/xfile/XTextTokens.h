@@ -1,0 +1,29 @@
+#pragma once
+// Tokens of the text form of a .x file: words, numbers, quoted strings, class ids and punctuation;
+// comments from "#" or "//" to the end of the line are skipped.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/gfx/xfile/XToken.h"
+
+namespace gfx::xfile {
+
+class XTextTokens : public XTokenStream {
+public:
+    XTextTokens(const uint8_t* data, size_t size, std::string fileName);
+    XToken Next() override;
+
+private:
+    void SkipSpaceAndComments();
+    XToken ReadDelimited(char close, XToken::Kind kind);
+    XToken ReadWord();
+
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+    std::string fileName_;
+};
+
+}  // namespace gfx::xfile

@@ -1,0 +1,115 @@
+#include "platform/gfx/xfile/XTree.h"
+
+#include "platform/gfx/xfile/XFileError.h"
+
+namespace gfx::xfile {
+
+namespace {
+
+using Kind = XToken::Kind;
+
+class TreeReader {
+public:
+    TreeReader(XTokenStream& tokens, const std::string& fileName) : tokens_(tokens), fileName_(fileName) {}
+
+    XNode ReadFile() {
+        XNode root;
+        for (XToken token = tokens_.Next(); token.kind != Kind::End; token = tokens_.Next()) {
+            switch (token.kind) {
+                case Kind::Template: SkipTemplate(); break;
+                case Kind::Word: root.children.push_back(ReadObject(std::move(token.text), 1)); break;
+                case Kind::Separator: break;
+                default: Fail("unexpected token at file level");
+            }
+        }
+        return root;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& detail) { ThrowBadXFile(fileName_, detail); }
+
+    XToken NextOrFail() {
+        XToken token = tokens_.Next();
+        if (token.kind == Kind::End) Fail("unexpected end of file");
+        return token;
+    }
+
+    void SkipTemplate() {
+        int depth = 0;
+        bool opened = false;
+        while (!opened || depth > 0) {
+            const XToken token = NextOrFail();
+            if (token.kind == Kind::OpenBrace) ++depth, opened = true;
+            if (token.kind == Kind::CloseBrace && --depth < 0) Fail("unbalanced braces in a template");
+            if (depth > kMaxNesting) Fail("template nested too deep");
+        }
+    }
+
+    // "Type [name] {" has been read up to the type; reads the rest of the object.
+    XNode ReadObject(std::string type, int depth) {
+        if (depth > kMaxNesting) Fail("objects nested too deep");
+        XNode node;
+        node.type = std::move(type);
+        XToken token = NextOrFail();
+        if (token.kind == Kind::Word) {
+            node.name = std::move(token.text);
+            token = NextOrFail();
+        }
+        if (token.kind != Kind::OpenBrace) Fail("'{' expected after " + node.type);
+        ReadBody(node, depth);
+        return node;
+    }
+
+    void ReadBody(XNode& node, int depth) {
+        for (;;) {
+            XToken token = NextOrFail();
+            switch (token.kind) {
+                case Kind::CloseBrace: return;
+                case Kind::Separator:
+                case Kind::Guid: break;
+                case Kind::Integers:
+                case Kind::Floats:
+                    for (double number : token.numbers) {
+                        XValue value;
+                        value.isInteger = token.kind == Kind::Integers;
+                        value.number = number;
+                        node.values.push_back(std::move(value));
+                    }
+                    break;
+                case Kind::String: {
+                    XValue value;
+                    value.isString = true;
+                    value.text = std::move(token.text);
+                    node.values.push_back(std::move(value));
+                    break;
+                }
+                case Kind::OpenBrace: node.children.push_back(ReadReference()); break;
+                case Kind::Word: node.children.push_back(ReadObject(std::move(token.text), depth + 1)); break;
+                default: Fail("unexpected token in " + node.type);
+            }
+        }
+    }
+
+    // "{" has been read: a name and/or a class id, then "}".
+    XNode ReadReference() {
+        XNode reference;
+        reference.isReference = true;
+        XToken token = NextOrFail();
+        if (token.kind == Kind::Word) {
+            reference.name = std::move(token.text);
+            token = NextOrFail();
+        }
+        if (token.kind == Kind::Guid) token = NextOrFail();
+        if (token.kind != Kind::CloseBrace) Fail("bad reference");
+        return reference;
+    }
+
+    XTokenStream& tokens_;
+    const std::string& fileName_;
+};
+
+}  // namespace
+
+XNode ReadTree(XTokenStream& tokens, const std::string& fileName) { return TreeReader(tokens, fileName).ReadFile(); }
+
+}  // namespace gfx::xfile

@@ -1,0 +1,119 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/files/Files.h"
+#include "platform/window/ErrorReport.h"
+#include "platform/window/EventPump.h"
+#include "platform/window/VirtualKeys.h"
+#include "platform/window/Window.h"
+
+namespace window {
+namespace {
+
+void InitVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw platform::PlatformError(platform::ERR_DEVICE, std::string("No display: ") + SDL_GetError());
+}
+
+// The display's density against the 96 dots per inch the sizes are given at.
+double DisplayScale() {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0 || !(dpi > 0)) return 1.0;
+    double scale = std::round(dpi / 96.0 * 4.0) / 4.0;  // in quarter steps
+    return std::clamp(scale, 1.0, 4.0);
+}
+
+class SdlWindow : public Window, public SdlEventTarget {
+public:
+    explicit SdlWindow(const WindowOptions& options) {
+        InitVideo();
+        const double scale = DisplayScale();
+        const int position = options.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
+        Uint32 flags = SDL_WINDOW_HIDDEN | (options.opengl ? SDL_WINDOW_OPENGL : 0);
+        window_ = SDL_CreateWindow(options.caption.c_str(), position, position,
+                                   static_cast<int>(std::lround(options.clientWidth96 * scale)),
+                                   static_cast<int>(std::lround(options.clientHeight96 * scale)), flags);
+        if (!window_)
+            throw platform::PlatformError(platform::ERR_DEVICE,
+                                          "The window \"" + options.caption + "\" could not be made: " + SDL_GetError());
+        RegisterTarget(SDL_GetWindowID(window_), this);
+    }
+    ~SdlWindow() override {
+        UnregisterTarget(SDL_GetWindowID(window_));
+        if (picture_) SDL_FreeSurface(picture_);
+        SDL_DestroyWindow(window_);
+    }
+
+    void Show() override {
+        SDL_ShowWindow(window_);
+        DrawPicture();
+    }
+    void Focus() override {
+        SDL_RaiseWindow(window_);
+        SDL_SetWindowInputFocus(window_);
+    }
+    bool Visible() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN; }
+    void* NativeHandle() override { return window_; }
+    void SetKeyHandlers(KeyHandlers handlers) override { handlers_ = std::move(handlers); }
+    int ClientWidth() const override {
+        int w = 0;
+        SDL_GetWindowSize(window_, &w, nullptr);
+        return w;
+    }
+    int ClientHeight() const override {
+        int h = 0;
+        SDL_GetWindowSize(window_, nullptr, &h);
+        return h;
+    }
+    void ShowPicture(const std::string& imagePath) override {
+        if (picture_) SDL_FreeSurface(picture_);
+        picture_ = files::FileExists(imagePath) ? IMG_Load(files::Resolve(imagePath).c_str()) : nullptr;
+        DrawPicture();
+    }
+
+    void HandleEvent(const SDL_Event& event) override {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const uint16_t code = VirtualKeyFromSdl(event.key.keysym.sym);
+                if (code == 0) break;
+                const uint16_t mask = ModifierMaskFromSdl(event.key.keysym.mod);
+                auto& handler = event.type == SDL_KEYDOWN ? handlers_.keyDown : handlers_.keyUp;
+                if (handler) handler(code, mask);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE && handlers_.close) handlers_.close();
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    DrawPicture();
+                break;
+        }
+    }
+
+private:
+    // The picture is stretched over the whole window.
+    void DrawPicture() {
+        if (!picture_ || !Visible()) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        SDL_BlitScaled(picture_, nullptr, surface, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* picture_ = nullptr;
+    KeyHandlers handlers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> CreateSdlWindow(const WindowOptions& options) { return std::make_unique<SdlWindow>(options); }
+
+}  // namespace window

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "startup/GameName.h"
+
+TEST(GameName, CommandTextIsLowerCasedAndTrimmed) {
+    EXPECT_EQ(MainModule::CommandText("  -CFG "), "-cfg");
+    EXPECT_EQ(MainModule::CommandText("-cfg extra"), "-cfg extra");
+    EXPECT_EQ(MainModule::CommandText(""), "");
+}
+
+TEST(GameName, TakesTheLastPathPieceUpToItsFirstFullStop) {
+    struct Case {
+        const char* arguments;
+        const char* name;
+    };
+    for (auto c : std::vector<Case>{{"C:\\Roms\\FooBar.ZIP", "foobar"},
+                                    {"foo.bar.zip", "foo"},
+                                    {"foo", "foo"},
+                                    {"c:\\roms\\", "lumdrv"},
+                                    {"\"c:\\x\\foo.zip\"", "foo"},
+                                    {"", "lumdrv"},
+                                    {"   ", "lumdrv"},
+                                    {"-cfg more", "-cfg more"},
+                                    {"/home/me/roms/Speedway.zip", "speedway"},
+                                    {"roms/Mixed\\Path.x", "path"},
+                                    {"/home/me/roms/", "lumdrv"},
+                                    {".hidden", "lumdrv"},
+                                    {"C:\\My Games\\ My Machine .zip", "my machine"}}) {
+        EXPECT_EQ(MainModule::GameNameFromCommand(MainModule::CommandText(c.arguments)), c.name) << c.arguments;
+    }
+}
