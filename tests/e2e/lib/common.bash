@@ -60,3 +60,9 @@ send_keys() {
 
 # Saves a screenshot of the window as $shots/$2.png.
 screenshot() { import -window "$1" "$shots/$2.png"; }
+
+# Saves the rectangle WxH+X+Y of image $1 as image $2.
+crop() { convert "$1" -crop "$3" +repage "$2"; }
+
+# The number of pixels that differ (by more than a small fuzz) between two images of one size.
+pixels_differing() { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | sed 's/[^0-9.e+].*//'; }
