@@ -43,6 +43,15 @@ void DrawSubsets(const scene::ModelPart& part, const std::function<gfx::Texture*
     }
 }
 
+// What goes before each subset of the cabinet and the wheel: lighting on and the model's world transform.
+std::function<void()> LitWorld(const gfx::Matrix& world) {
+    return [world] {
+        engine::d3dDevice->SetRenderState(gfx::RS_LIGHTING, 1);
+        engine::worldMatrix = world;
+        engine::d3dDevice->SetTransform(gfx::TS_WORLD, engine::worldMatrix);
+    };
+}
+
 void DrawOverlay(const scene::Quad& quad, const std::shared_ptr<gfx::Texture>& texture) {
     engine::d3dDevice->SetTexture(0, texture.get());
     engine::d3dDevice->DrawPrimitiveUP(gfx::PT_TRIANGLESTRIP, 2, quad.data(), sizeof(scene::ScreenVertex));
@@ -66,6 +75,7 @@ void frmMain::Render() {
 
     SetAlpha(5);
 
+    // Every model shares the cabinet's turn and the scale of 0.1; each transform is built once a frame.
     const gfx::Matrix cabinetTurn = Compose({gfx::MatrixRotationY(Radians(game.cabinetAngle)),
                                              gfx::MatrixScaling(0.1f, 0.1f, 0.1f)});
 
@@ -78,7 +88,6 @@ void frmMain::Render() {
         scene.sign, [this](int32_t i) { return TextureOf(scene.sign, i); }, [] {});
 
     // Cabinet, with the roulette's frame on the backglass while a game runs.
-    const gfx::Matrix cabinetWorld = cabinetTurn;
     DrawSubsets(
         scene.cabinet,
         [this](int32_t i) {
@@ -86,11 +95,7 @@ void frmMain::Render() {
                 return scene.backglassFrames.at(game.backglassFrame).get();
             return TextureOf(scene.cabinet, i);
         },
-        [&] {
-            device.SetRenderState(gfx::RS_LIGHTING, 1);
-            engine::worldMatrix = cabinetWorld;
-            device.SetTransform(gfx::TS_WORLD, engine::worldMatrix);
-        });
+        LitWorld(cabinetTurn));
 
     // Steering wheel, turned about its column, tilted towards the player.
     const gfx::Matrix wheelWorld = Compose({gfx::MatrixRotationAxis(wheelSpinAxis, Radians(game.wheelAngle)),
@@ -98,11 +103,7 @@ void frmMain::Render() {
                                             gfx::MatrixRotationX(Radians(-30)), cabinetTurn});
     DrawSubsets(
         scene.wheel, [this](int32_t i) { return TextureOf(scene.wheel, i); },
-        [&] {
-            device.SetRenderState(gfx::RS_LIGHTING, 1);
-            engine::worldMatrix = wheelWorld;
-            device.SetTransform(gfx::TS_WORLD, engine::worldMatrix);
-        });
+        LitWorld(wheelWorld));
 
     RenderHud();
     device.EndScene();

@@ -35,6 +35,7 @@ protected:
     // Coin, then start once the card has arrived; returns when the ride has begun.
     void PlayUntilRide();
 
+    ScriptedGraphFactory graphs;  // every sound the game loads
     window::FakeClock clock{100000};
     window::TimerSet timers{clock};
     std::unique_ptr<frmMain> form;

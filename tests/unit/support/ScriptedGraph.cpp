@@ -1,5 +1,7 @@
 #include "ScriptedGraph.h"
 
+#include "ReleaseLog.h"
+
 namespace testing_support {
 
 bool ScriptedGraph::RenderFile(const std::string& path) {
@@ -15,6 +17,7 @@ bool ScriptedGraph::Run() {
 }
 
 bool ScriptedGraph::Stop() {
+    ReleaseLog().push_back("stop " + renderedPath);
     ++stops;
     running = false;
     return true;

@@ -1,5 +1,7 @@
 #include "ScriptedMouse.h"
 
+#include "ReleaseLog.h"
+
 #include "platform/window/ErrorReport.h"
 
 namespace testing_support {
@@ -8,6 +10,7 @@ namespace {
 class ScriptedDirectInput : public input::DirectInput8 {
 public:
     explicit ScriptedDirectInput(std::shared_ptr<ScriptedMouseLog> log) : log_(std::move(log)) {}
+    ~ScriptedDirectInput() override { ReleaseLog().push_back("DirectInput"); }
     std::unique_ptr<input::MouseDevice> CreateDevice(const std::string& guid) override {
         log_->Call("CreateDevice(" + guid + ")");
         return std::make_unique<ScriptedMouseDevice>(log_);
@@ -24,6 +27,8 @@ void ScriptedMouseLog::Call(const std::string& description) {
     if (!failAt.empty() && description.rfind(failAt, 0) == 0)
         throw platform::PlatformError(-2147467259, "scripted failure of " + failAt);
 }
+
+ScriptedMouseDevice::~ScriptedMouseDevice() { ReleaseLog().push_back("mouse device"); }
 
 void ScriptedMouseDevice::SetDataFormatMouse() { log_->Call("SetDataFormatMouse"); }
 void ScriptedMouseDevice::SetCooperativeLevel(void* window, uint32_t flags) {
@@ -48,6 +53,8 @@ uint32_t ScriptedMouseDevice::GetDeviceData(input::DeviceObjectData* items, uint
     if (log_->readFails) throw platform::PlatformError(-2147024884, "scripted read failure");
     return log_->buffer.Take(items, maxItems);
 }
+
+ScriptedDirectX8::~ScriptedDirectX8() { ReleaseLog().push_back("DirectX root"); }
 
 std::unique_ptr<input::DirectInput8> ScriptedDirectX8::DirectInputCreate() {
     mouse->Call("DirectInputCreate");

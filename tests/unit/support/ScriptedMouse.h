@@ -29,6 +29,7 @@ struct ScriptedMouseLog {
 class ScriptedMouseDevice : public input::MouseDevice {
 public:
     explicit ScriptedMouseDevice(std::shared_ptr<ScriptedMouseLog> log) : log_(std::move(log)) {}
+    ~ScriptedMouseDevice() override;
     void SetDataFormatMouse() override;
     void SetCooperativeLevel(void* window, uint32_t flags) override;
     void SetBufferSize(uint32_t items) override;
@@ -44,6 +45,7 @@ class ScriptedDirectX8 : public platform::DirectX8 {
 public:
     std::shared_ptr<ScriptedMouseLog> mouse = std::make_shared<ScriptedMouseLog>();
     std::map<int32_t, std::function<void(int32_t)>> events;
+    ~ScriptedDirectX8() override;
 
     std::unique_ptr<gfx::Direct3D> Direct3DCreate() override { return nullptr; }
     std::unique_ptr<input::DirectInput8> DirectInputCreate() override;
