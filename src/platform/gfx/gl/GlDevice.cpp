@@ -1,8 +1,10 @@
 #include "platform/gfx/gl/GlDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/gfx/Matrix.h"
 #include "platform/gfx/gl/DepthFormats.h"
