@@ -3,6 +3,7 @@
 // Usage: frame_cost [back-buffer width] [back-buffer height] [frames]   (defaults 800 600 500)
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -20,6 +21,14 @@ namespace {
 using namespace gfx;
 
 constexpr float kPi = 3.1415927f;
+
+// Processor time of the whole process (all of the rasteriser's threads), in seconds.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // A wavy sheet of columns x rows quads in three subsets (bands), facing the camera.
 MeshData WavySheet(int columns, int rows) {
@@ -160,12 +169,15 @@ int Run(int width, int height, int frames) {
     };
 
     for (int n = 0; n < 10; ++n) frame(n);  // warm-up
+    const double cpuStart = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < frames; ++n) frame(n);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = ProcessorSeconds() - cpuStart;
     std::printf("back buffer %dx%d, window 640x480, %zu triangles + 2 overlay quads, %d frames\n", width, height,
                 sheet.indices.size() / 3, frames);
-    std::printf("%.1f frames per second, %.2f ms per frame\n", frames / seconds, 1000 * seconds / frames);
+    std::printf("%.1f frames per second, %.2f ms per frame, %.2f ms of processor time per frame\n", frames / seconds,
+                1000 * seconds / frames, 1000 * cpu / frames);
 
     mesh.reset();
     texture.reset();

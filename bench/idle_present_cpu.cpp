@@ -1,6 +1,6 @@
 // Processor time of an idle frame loop (clear and present, paced to the display) over a few seconds:
 // what the game costs while nothing on screen changes.
-// Usage: idle_present_cpu [seconds]   (default 5)
+// Usage: idle_present_cpu [seconds] [back-buffer width] [back-buffer height]   (defaults 5 800 600)
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -21,7 +21,7 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-int Run(double runSeconds) {
+int Run(double runSeconds, uint32_t width, uint32_t height) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         return 1;
@@ -33,8 +33,8 @@ int Run(double runSeconds) {
     }
     auto direct3d = gfx::CreateGlDirect3D();
     gfx::PresentParameters params;
-    params.BackBufferWidth = 800;
-    params.BackBufferHeight = 600;
+    params.BackBufferWidth = width;
+    params.BackBufferHeight = height;
     params.hDeviceWindow = window;
     params.Windowed = true;
     params.EnableAutoDepthStencil = true;
@@ -52,8 +52,9 @@ int Run(double runSeconds) {
         elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double cpu = ProcessorSeconds() - cpuStart;
-    std::printf("%d frames in %.2f s (%.1f per second), processor time %.2f s: %.1f%% of one core\n", frames, elapsed,
-                frames / elapsed, cpu, 100 * cpu / elapsed);
+    std::printf("back buffer %ux%u in a 640x480 window: %d frames in %.2f s (%.1f per second)\n", width, height,
+                frames, elapsed, frames / elapsed);
+    std::printf("processor time %.2f s: %.1f%% of one core\n", cpu, 100 * cpu / elapsed);
     device.reset();
     direct3d.reset();
     SDL_DestroyWindow(window);
@@ -65,12 +66,14 @@ int Run(double runSeconds) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5;
-    if (seconds <= 0) {
-        std::fprintf(stderr, "usage: idle_present_cpu [seconds]\n");
+    const int width = argc > 2 ? std::atoi(argv[2]) : 800;
+    const int height = argc > 3 ? std::atoi(argv[3]) : 600;
+    if (seconds <= 0 || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "usage: idle_present_cpu [seconds] [width] [height]\n");
         return 2;
     }
     try {
-        return Run(seconds);
+        return Run(seconds, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
     } catch (const platform::PlatformError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
