@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <map>
+#include <set>
 #include <string>
 
 #include "platform/gfx/gl/DepthFormats.h"
@@ -12,38 +12,35 @@
 namespace gfx {
 namespace {
 
-// Asks a throwaway hidden window's OpenGL context which depth formats it can draw with.
+// Asks a throwaway hidden window's OpenGL context, once, which depth formats it can draw with.
 class DepthFormatProbe {
 public:
     bool Accepts(uint32_t format) {
-        auto known = answers_.find(format);
-        if (known != answers_.end()) return known->second;
-        const bool accepted = Probe(format);
-        answers_[format] = accepted;
-        return accepted;
+        if (!probed_) Probe();
+        probed_ = true;
+        return accepted_.count(format) > 0;
     }
 
 private:
-    static bool Probe(uint32_t format) {
-        if (gl::DepthRenderbufferFormat(format) == 0) return false;
+    void Probe() {
         SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
         SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window == nullptr) return false;
-        bool accepted = false;
+        if (window == nullptr) return;
         if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
-            accepted = gl::ContextAcceptsDepthFormat(format);
+            for (uint32_t format : {FMT_D32, FMT_D24S8, FMT_D16})
+                if (gl::ContextAcceptsDepthFormat(format)) accepted_.insert(format);
             SDL_GL_DeleteContext(context);
         }
         SDL_DestroyWindow(window);
         if (previousContext != nullptr) SDL_GL_MakeCurrent(previousWindow, previousContext);
-        return accepted;
     }
 
-    std::map<uint32_t, bool> answers_;
+    bool probed_ = false;
+    std::set<uint32_t> accepted_;
 };
 
 class GlDirect3D : public Direct3D {

@@ -132,7 +132,7 @@ TEST_F(InitialiseTest, AntiAliasingAsksForMultisampling) {
 }
 
 TEST_F(InitialiseTest, WithoutADirectXRootItReportsAnError) {
-    platform::SetDirectXFactory(nullptr);
+    platform::SetDirectXFactory([]() -> std::unique_ptr<platform::DirectX8> { return nullptr; });
     EXPECT_THROW(form_.Initialise(), platform::PlatformError);
 }
 

@@ -160,9 +160,10 @@ vec4 Combine(int op, vec4 a, vec4 b, vec4 current) {
 
 void main() {
     // A stage without a texture reads white.
-    vec4 texels[3] = vec4[3](uHasTexture[0] ? texture(uTexture0, vTex0) : vec4(1.0),
-                             uHasTexture[1] ? texture(uTexture1, vTex1) : vec4(1.0),
-                             uHasTexture[2] ? texture(uTexture2, vTex2) : vec4(1.0));
+    vec4 texels[3] = vec4[3](vec4(1.0), vec4(1.0), vec4(1.0));
+    if (uHasTexture[0]) texels[0] = texture(uTexture0, vTex0);
+    if (uHasTexture[1]) texels[1] = texture(uTexture1, vTex1);
+    if (uHasTexture[2]) texels[2] = texture(uTexture2, vTex2);
     vec4 current = vDiffuse;
     for (int stage = 0; stage < 3; ++stage) {
         if (uColorOp[stage] == OP_DISABLE) break;

@@ -1,8 +1,10 @@
 #include "platform/gfx/gl/GlDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/gfx/Matrix.h"
 #include "platform/gfx/gl/DepthFormats.h"
@@ -14,6 +16,8 @@ namespace gfx::gl {
 namespace {
 
 constexpr uint32_t kRenderStateCullMode = 22;
+// Blend factors the game does not use, for completeness of the blend mapping.
+enum : uint32_t { BLEND_DESTALPHA = 7, BLEND_INVDESTALPHA, BLEND_DESTCOLOR, BLEND_INVDESTCOLOR, BLEND_SRCALPHASAT };
 enum CullMode : uint32_t { CULL_NONE = 1, CULL_CW = 2, CULL_CCW = 3 };
 constexpr uint32_t kStageCount = 8;  // stages a caller may address; the ones beyond kTextureStages draw nothing
 
@@ -32,24 +36,25 @@ GLenum BlendFactor(uint32_t blend) {
         case BLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
         case BLEND_SRCALPHA: return GL_SRC_ALPHA;
         case BLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
-        case 7: return GL_DST_ALPHA;
-        case 8: return GL_ONE_MINUS_DST_ALPHA;
-        case 9: return GL_DST_COLOR;
-        case 10: return GL_ONE_MINUS_DST_COLOR;
-        case 11: return GL_SRC_ALPHA_SATURATE;
+        case BLEND_DESTALPHA: return GL_DST_ALPHA;
+        case BLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
+        case BLEND_DESTCOLOR: return GL_DST_COLOR;
+        case BLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
+        case BLEND_SRCALPHASAT: return GL_SRC_ALPHA_SATURATE;
         default: return GL_ONE;
     }
 }
 
 // The OpenGL primitive and vertex count of a primitive type and count.
 std::pair<GLenum, uint32_t> Primitives(PrimitiveType type, uint32_t count) {
+    enum : uint32_t { POINTLIST = 1, LINELIST = 2, LINESTRIP = 3, TRIANGLEFAN = 6 };
     switch (static_cast<uint32_t>(type)) {
-        case 1: return {GL_POINTS, count};
-        case 2: return {GL_LINES, count * 2};
-        case 3: return {GL_LINE_STRIP, count + 1};
+        case POINTLIST: return {GL_POINTS, count};
+        case LINELIST: return {GL_LINES, count * 2};
+        case LINESTRIP: return {GL_LINE_STRIP, count + 1};
         case PT_TRIANGLELIST: return {GL_TRIANGLES, count * 3};
         case PT_TRIANGLESTRIP: return {GL_TRIANGLE_STRIP, count + 2};
-        case 6: return {GL_TRIANGLE_FAN, count + 2};
+        case TRIANGLEFAN: return {GL_TRIANGLE_FAN, count + 2};
         default: ThrowDeviceError("The graphics device does not draw primitive type " + std::to_string(type));
     }
 }
@@ -139,7 +144,7 @@ GlDevice::GlDevice(SDL_Window* window, const PresentParameters& params)
 }
 
 GlDevice::~GlDevice() {
-    MakeCurrent();
+    SDL_GL_MakeCurrent(window_, context_);
     glDeleteVertexArrays(1, &streamArray_);
     glDeleteBuffers(1, &streamBuffer_);
     glDeleteSamplers(kTextureStages, samplers_);
@@ -229,8 +234,9 @@ void GlDevice::SetTextureStageState(uint32_t stage, TextureStageState type, uint
         case TSS_MAGFILTER: s.magFilter = value; break;
         case TSS_MINFILTER: s.minFilter = value; break;
         case TSS_MIPFILTER: s.mipFilter = value; break;
-        default: return;
+        default: break;
     }
+    if (type != TSS_MAGFILTER && type != TSS_MINFILTER && type != TSS_MIPFILTER) return;
     MakeCurrent();
     glSamplerParameteri(samplers_[stage], GL_TEXTURE_MAG_FILTER, s.magFilter >= TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
     glSamplerParameteri(samplers_[stage], GL_TEXTURE_MIN_FILTER, MinFilter(s.minFilter, s.mipFilter));

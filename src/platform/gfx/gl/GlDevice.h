@@ -8,7 +8,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "platform/gfx/Device.h"
 #include "platform/gfx/gl/BackBuffer.h"

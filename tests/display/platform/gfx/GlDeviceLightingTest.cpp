@@ -46,7 +46,9 @@ Lit ReferenceLighting(const Light& light, const Material& m, Color ambientState,
         factor *= 1 / (light.Attenuation0 + light.Attenuation1 * d + light.Attenuation2 * d * d);
         toLight = Unit(offset);
         if (light.Type == LightType::Spot) {
-            const float rho = -Dot(Unit(light.Direction), toLight);
+            // A spot light without a direction (the game's light 2) has rho 0.
+            const bool aimed = Dot(light.Direction, light.Direction) > 0;
+            const float rho = aimed ? -Dot(Unit(light.Direction), toLight) : 0;
             const float inner = std::cos(light.Theta / 2), outer = std::cos(light.Phi / 2);
             if (rho <= outer) factor = 0;
             else if (rho <= inner) factor *= std::pow((rho - outer) / (inner - outer), light.Falloff);
@@ -155,6 +157,8 @@ TEST_F(GlLighting, EachLightTypeFollowsTheFormulas) {
         {"spot, inside the cone", MakeLight(LightType::Spot, inFront, {0, 0, 1}, 50, {1, 0, 0}, 2.6f, 3.0f, 1), false},
         {"spot, in the falloff", MakeLight(LightType::Spot, inFront, {0, 0, 1}, 50, {1, 0, 0}, 2.0f, 2.8f, 2), false},
         {"spot, outside the cone", MakeLight(LightType::Spot, inFront, {0, 0, 1}, 50, {1, 0, 0}, 1.0f, 2.4f, 1), false},
+        {"spot without a direction, cone wider than a turn",
+         MakeLight(LightType::Spot, inFront, {0, 0, 0}, 500, {0, 0.05f, 0}, kPi / 12, 1000 * kPi / 180), false},
         {"directional with specular", MakeLight(LightType::Directional, {}, {0, 0, 1}, 0, {}), true},
         {"point with specular", MakeLight(LightType::Point, inFront, {}, 50, {1, 0, 0}), true},
     };
