@@ -9,6 +9,7 @@
 #include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
 #include "platform/directx/DirectX8.h"
+#include "platform/files/Files.h"
 #include "platform/gfx/GlDirect3D.h"
 #include "platform/gfx/gl/GlDevice.h"
 #include "platform/window/TickCounter.h"
@@ -31,6 +32,7 @@ public:
     void SetKeyHandlers(window::KeyHandlers) override {}
     int ClientWidth() const override { return 640; }
     int ClientHeight() const override { return 480; }
+    void ShowPicture(const std::string&) override {}
 
 private:
     SDL_Window* window_;
@@ -50,6 +52,7 @@ protected:
         platform::SetDirectXFactory([] { return std::make_unique<OpenGlRoot>(); });
         config::settings.screenWidth = 800;
         config::settings.screenHeight = 600;
+        files::SetProgramFolder(LUMDRV_DIST_DIR);
         form_.window = std::make_unique<SdlTestWindow>(640, 480);
     }
     ~InitialiseOnOpenGl() override {

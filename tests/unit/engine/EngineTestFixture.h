@@ -1,6 +1,7 @@
 #pragma once
 // A main window for tests of the graphics routines: no window, a fake clock, the settings of a
-// 800 x 600 configuration, and the process-wide DirectX objects cleared afterwards.
+// 800 x 600 configuration, the built-in machine's program folder, and the process-wide DirectX objects
+// cleared afterwards.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
 #include "game/Cameras.h"
+#include "platform/files/Files.h"
 #include "platform/window/TickCounter.h"
 #include "platform/window/Timers.h"
 
@@ -19,6 +21,7 @@ protected:
         config::settings.screenWidth = 800;
         config::settings.screenHeight = 600;
         config::settings.antiAliasing = false;
+        files::SetProgramFolder(LUMDRV_DIST_DIR);
     }
     ~EngineTest() override {
         engine::d3dDevice.reset();
