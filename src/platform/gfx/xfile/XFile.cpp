@@ -1,7 +1,5 @@
 #include "platform/gfx/xfile/XFile.h"
 
-#include <strings.h>
-
 #include <cstring>
 #include <map>
 #include <memory>
@@ -19,8 +17,6 @@ namespace gfx::xfile {
 namespace {
 
 constexpr size_t kHeaderBytes = 16;
-
-bool IsType(const XNode& node, const char* type) { return !node.isReference && strcasecmp(node.type.c_str(), type) == 0; }
 
 Matrix Identity() {
     Matrix m;
@@ -88,7 +84,7 @@ private:
             if (child.isReference && target == nullptr)
                 ThrowBadXFile(fileName_, "reference to unknown object \"" + child.name + "\"");
             if (IsType(*target, "Mesh")) AddMesh(*target, world);
-            if (!child.isReference && IsType(child, "Frame")) AddFrame(child, world);
+            if (IsType(child, "Frame")) AddFrame(child, world);
         }
     }
 

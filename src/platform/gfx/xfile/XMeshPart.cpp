@@ -1,15 +1,10 @@
 #include "platform/gfx/xfile/XMeshPart.h"
 
-#include <strings.h>
-
-#include "platform/gfx/xfile/XFileError.h"
 #include "platform/gfx/xfile/XValues.h"
 
 namespace gfx::xfile {
 
 namespace {
-
-bool IsType(const XNode& node, const char* type) { return strcasecmp(node.type.c_str(), type) == 0; }
 
 std::vector<float> ReadFloats(XValues& values, uint32_t count, int perItem) {
     std::vector<float> floats;
@@ -64,7 +59,7 @@ void ReadMaterial(const XNode& node, MaterialBuffer& buffer, const std::string& 
     values.ExpectEnd();
     std::string texture;
     for (const XNode& child : node.children) {
-        if (child.isReference || !IsType(child, "TextureFilename")) continue;
+        if (!IsType(child, "TextureFilename")) continue;
         XValues name(child, fileName);
         texture = name.String();
         name.ExpectEnd();
@@ -121,7 +116,6 @@ XMeshPart ReadMeshPart(const XNode& mesh, const XLookup& lookup, const std::stri
 
     bool hasMaterialList = false;
     for (const XNode& child : mesh.children) {
-        if (child.isReference) continue;
         if (IsType(child, "MeshNormals") && part.normals.empty()) {
             ReadNormals(child, part, fileName);
         } else if (IsType(child, "MeshTextureCoords") && part.uvs.empty()) {

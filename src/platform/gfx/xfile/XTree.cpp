@@ -1,5 +1,7 @@
 #include "platform/gfx/xfile/XTree.h"
 
+#include <strings.h>
+
 #include "platform/gfx/xfile/XFileError.h"
 
 namespace gfx::xfile {
@@ -109,6 +111,10 @@ private:
 };
 
 }  // namespace
+
+bool IsType(const XNode& node, const char* type) {
+    return !node.isReference && strcasecmp(node.type.c_str(), type) == 0;
+}
 
 XNode ReadTree(XTokenStream& tokens, const std::string& fileName) { return TreeReader(tokens, fileName).ReadFile(); }
 

@@ -25,6 +25,9 @@ struct XNode {
     std::vector<XNode> children;
 };
 
+// True for an object (not a reference) of that type, the type's letter case aside.
+bool IsType(const XNode& node, const char* type);
+
 // Objects nest at most this deep; deeper nesting is taken as a broken file.
 constexpr int kMaxNesting = 64;
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/xfile/XValues.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/gfx/xfile/XFileError.h"
 
@@ -15,7 +16,11 @@ const XValue& XValues::NextNumber() {
     return value;
 }
 
-float XValues::Float() { return static_cast<float>(NextNumber().number); }
+float XValues::Float() {
+    const double number = NextNumber().number;
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) Fail("number out of range");
+    return static_cast<float>(number);
+}
 
 std::string XValues::String() {
     if (pos_ >= node_.values.size()) Fail("too few values");

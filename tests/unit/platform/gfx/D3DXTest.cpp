@@ -100,6 +100,10 @@ TEST_F(D3DXTest, TexturesTakeTheRequestedSizeOrTheFilesOwn) {
     fixtures::WriteImage(root / "Models/wood.png", 6, 4);
     fixtures::WriteImage(root / "Models/wood.bmp", 6, 4, ImageType::Bmp);
     fixtures::WriteImage(root / "Models/wood.jpg", 6, 4, ImageType::Jpeg);
+    // A one-pixel GIF: screen 1 by 1, a two-colour table, one image.
+    const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
+                                 ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    std::ofstream(root / "Models/dot.gif", std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
     struct Case {
         const char* file;
         uint32_t width, height;
@@ -111,6 +115,8 @@ TEST_F(D3DXTest, TexturesTakeTheRequestedSizeOrTheFilesOwn) {
         {"WOOD.PNG", 12, 0, gfx::POOL_DEFAULT, {12, 4, uint32_t(-1), 0}},
         {"wood.bmp", 3, 2, gfx::POOL_MANAGED, {3, 2, uint32_t(-1), 1}},
         {"wood.jpg", 0, 1, gfx::POOL_MANAGED, {6, 1, uint32_t(-1), 1}},
+        {"dot.gif", 0, 0, gfx::POOL_MANAGED, {1, 1, uint32_t(-1), 1}},
+        {"dot.gif", 2, 3, gfx::POOL_MANAGED, {2, 3, uint32_t(-1), 1}},
     };
     for (const Case& c : cases) {
         device.calls.clear();
