@@ -12,6 +12,7 @@ namespace {
 struct Event {
     std::function<void(int32_t)> callback;
     bool signalled = false;  // signals that come before the callback has run merge into one
+    bool running = false;    // a callback that pumps events does not run again inside itself
 };
 
 std::map<int32_t, Event>& Events() {
@@ -44,15 +45,30 @@ std::unique_ptr<DirectX8> CreateDirectX8() {
     return std::make_unique<SystemDirectX8>();
 }
 
+namespace {
+
+void RunEvent(int32_t eventHandle) {
+    auto& event = Events()[eventHandle];
+    if (event.running) {  // signalled again from the pump inside its own callback: run after it, later
+        window::PostCallback([eventHandle] { RunEvent(eventHandle); });
+        return;
+    }
+    event.signalled = false;
+    event.running = true;
+    struct Done {
+        Event& event;
+        ~Done() { event.running = false; }
+    } done{event};
+    if (event.callback) event.callback(eventHandle);
+}
+
+}  // namespace
+
 void SignalEvent(int32_t eventHandle) {
     auto it = Events().find(eventHandle);
     if (it == Events().end() || it->second.signalled) return;
     it->second.signalled = true;
-    window::PostCallback([eventHandle] {
-        auto& event = Events()[eventHandle];
-        event.signalled = false;
-        if (event.callback) event.callback(eventHandle);
-    });
+    window::PostCallback([eventHandle] { RunEvent(eventHandle); });
 }
 
 }  // namespace platform
