@@ -25,6 +25,62 @@ Paint woodGrain(double scale) {
     };
 }
 
+// Places the side panel's design on one half of the side picture. The design is laid out in model units
+// with dx = z + 96 from the machine's front; on the left-hand side the layout is mirrored (front at the
+// right) while the lettering still reads left to right.
+struct SideHalf {
+    double offset;
+    bool mirrored;
+    static constexpr double kSpan = 226;
+    double x(double dx) const { return offset + (mirrored ? kSpan - dx : dx); }
+    Vec2 at(double dx, double y) const { return {x(dx), y}; }
+    double left(double dx, double w) const { return mirrored ? x(dx + w) : x(dx); }
+};
+
+// A roadster seen from the side, nose toward the machine's front, `length` long, wheels on `ground`.
+void paintSideCar(Canvas& c, const SideHalf& half, double front, double ground, double length) {
+    const double k = length / 100;
+    auto p = [&](double x, double y) { return half.at(front + x * k, ground - y * k); };
+    c.fill(ellipseShape(p(50, 1), 52 * k, 3 * k), rgb(0x000000, 0.35));
+    c.fill(polygonShape({p(44, 24), p(49, 35), p(53, 35), p(55, 25)}), rgb(0x9fd4f0, 0.9));
+    c.fill(polygonShape({p(1, 13), p(3, 20), p(18, 24), p(44, 25), p(58, 26), p(82, 28), p(97, 26), p(100, 19),
+                         p(99, 10), p(1, 10)}),
+           linearGradient(p(0, 28), rgb(0xff5a4a), p(0, 10), rgb(0x8c1016)));
+    c.fill(lineShape(p(6, 18), p(96, 20), 1.6 * k), rgb(kCream));
+    for (double x : {20.0, 80.0}) {
+        c.fill(circleShape(p(x, 10), 9 * k), rgb(0x151515));
+        c.fill(circleShape(p(x, 10), 4.5 * k), motif::chromeSheen(ground - 14.5 * k, ground - 5.5 * k));
+    }
+}
+
+void paintSidePanel(Canvas& c, const SideHalf& half) {
+    constexpr double w = SideHalf::kSpan, h = 550;
+    const double x0 = half.offset;
+    c.fill(rectShape(x0, 0, x0 + w, h), linearGradient({0, 0}, rgb(kTurquoise), {0, h}, rgb(kTurquoiseDark)));
+    // A cream sweep rising toward the back, parallel to the console, edged in cherry red.
+    c.fill(polygonShape({half.at(0, 452), half.at(0, 412), half.at(w, 282), half.at(w, 322)}), rgb(kCherry));
+    c.fill(polygonShape({half.at(0, 446), half.at(0, 418), half.at(w, 288), half.at(w, 316)}), rgb(kCream));
+    // Chequered flag band above the floor, between chrome strips.
+    constexpr double sq = w / 16;
+    for (int i = 0; i < 16; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double y = h - 70 + j * sq;
+            c.fill(rectShape(x0 + i * sq, y, x0 + (i + 1) * sq, y + sq), ((i + j) % 2) ? rgb(kInk) : rgb(0xf4f1e6));
+        }
+    }
+    c.fill(rectShape(x0, h - 76, x0 + w, h - 70), motif::chromeSheen(h - 76, h - 70));
+    c.fill(rectShape(x0, h - 28, x0 + w, h - 22), motif::chromeSheen(h - 28, h - 22));
+    // The title on the upper body (dx 96 to 226), a star burst behind it.
+    c.fill(starShape(half.at(161, 96), 70, 38, 12, 0.1), rgb(0x43b8b8, 0.55));
+    motif::title(c, "LUMEN", half.left(104, 114), 34, 114, 52);
+    motif::title(c, "DRIVE", half.left(104, 114), 92, 114, 52);
+    for (Vec2 s : {Vec2{118, 20}, Vec2{210, 168}, Vec2{112, 196}, Vec2{176, 236}, Vec2{136, 262}, Vec2{205, 500 - 60}}) {
+        motif::sparkle(c, half.at(s.x, s.y), 8, rgb(kGold));
+    }
+    paintSideCar(c, half, 30, 408, 150);
+    c.fill(rectShape(half.left(100, 2), 8, half.left(100, 2) + 2, 300), rgb(kCream, 0.8));
+}
+
 }  // namespace
 
 Canvas paintWood() {
@@ -41,28 +97,10 @@ Canvas paintChrome() {
 }
 
 Canvas paintSideArt() {
-    // The side panel, front at the left: 226 deep by 550 high in model units.
-    constexpr double w = 226, h = 550;
-    Canvas c(256, 512, w, h);
-    c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(kTurquoise), {0, h}, rgb(kTurquoiseDark)));
-    // A cream sweep rising toward the back, edged in cherry red.
-    c.fill(polygonShape({{0, 470}, {0, 400}, {w, 130}, {w, 230}}), rgb(kCherry));
-    c.fill(polygonShape({{0, 455}, {0, 412}, {w, 148}, {w, 212}}), rgb(kCream));
-    // Chequered flag band above the floor.
-    constexpr double sq = 14;
-    for (int i = 0; i * sq < w; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            const double x = i * sq, y = h - 70 + j * sq;
-            c.fill(rectShape(x, y, x + sq, y + sq), ((i + j) % 2) ? rgb(kInk) : rgb(0xf4f1e6));
-        }
-    }
-    c.fill(rectShape(0, h - 76, w, h - 70), motif::chromeSheen(h - 76, h - 70));
-    c.fill(rectShape(0, h - 28, w, h - 22), motif::chromeSheen(h - 28, h - 22));
-    motif::title(c, "LUMEN", 40, 20, 170, 52);
-    motif::title(c, "DRIVE", 40, 74, 170, 52);
-    for (Vec2 s : {Vec2{24, 160}, Vec2{200, 290}, Vec2{60, 300}, Vec2{150, 380}, Vec2{30, 520 - 200}}) {
-        motif::sparkle(c, s, 11, rgb(kGold));
-    }
+    // Two halves: the right-hand side's panel (front at the left) and the left-hand side's (mirrored).
+    Canvas c(512, 512, 2 * SideHalf::kSpan, 550);
+    paintSidePanel(c, {0, false});
+    paintSidePanel(c, {SideHalf::kSpan, true});
     c.grain(0.05, 3);
     return c;
 }

@@ -95,8 +95,8 @@ void addProfilePrism(Mesh& mesh, const std::vector<Vec2>& zy, double x0, double 
         const Vec3 normal{side == 0 ? -1.0 : 1.0, 0, 0};
         const auto base = static_cast<uint32_t>(mesh.vertices.size());
         for (Vec2 p : zy) {
-            double u = (p.x - zmin) / (zmax - zmin);
-            if (side == 0) u = 1.0 - u;
+            const double along = (p.x - zmin) / (zmax - zmin);
+            const double u = side == 1 ? 0.5 * along : 1.0 - 0.5 * along;
             mesh.addVertex({x, p.y, p.x}, normal, {u, (ymax - p.y) / (ymax - ymin)});
         }
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
