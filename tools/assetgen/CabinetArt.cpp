@@ -2,7 +2,9 @@
 // covers (the front ones are seen stretched sideways by the program's projection, so their lettering is
 // drawn narrow to read at its natural shape there).
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Art.h"
 #include "Layout.h"
@@ -15,13 +17,30 @@ using namespace palette;
 
 constexpr double kFrontSqueeze = 0.5625;  // the 0.75 aspect against a 4 : 3 window
 
-Paint woodGrain(double scale) {
-    return [scale](Vec2 p) {
-        const double x = p.x / scale, y = p.y / scale;
-        const double ring = std::sin(x * 0.9 + 3.0 * std::sin(y * 0.045) + 1.5 * std::sin(y * 0.13 + x * 0.05));
-        const double fine = std::sin(x * 7.3 + std::sin(y * 0.31) * 2.0);
-        const double t = 0.5 + 0.35 * ring + 0.08 * fine;
-        return mix(rgb(0x4a2612), rgb(0x8a5330), t);
+// Smooth deterministic value noise in [0, 1].
+double valueNoise(double x, double y) {
+    auto hash = [](int xi, int yi) {
+        uint32_t h = static_cast<uint32_t>(xi) * 374761393u + static_cast<uint32_t>(yi) * 668265263u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
+    };
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const double top = hash(x0, y0) + (hash(x0 + 1, y0) - hash(x0, y0)) * sx;
+    const double bottom = hash(x0, y0 + 1) + (hash(x0 + 1, y0 + 1) - hash(x0, y0 + 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+// Walnut: long grain lines running down the picture, bent by slow noise, with fine pores.
+Paint woodGrain() {
+    return [](Vec2 p) {
+        const double bend = valueNoise(p.x * 0.02, p.y * 0.006) * 9 + valueNoise(p.x * 0.06, p.y * 0.02) * 2;
+        const double rings = p.x * 0.11 + bend;
+        const double line = std::pow(0.5 + 0.5 * std::sin(rings * 2 * kPi), 6);
+        const double pores = valueNoise(p.x * 0.9, p.y * 0.08);
+        const double t = 0.55 + 0.25 * valueNoise(p.x * 0.03, p.y * 0.01) - 0.35 * line - 0.12 * pores;
+        return mix(rgb(0x3a1c0c), rgb(0x9a6238), std::clamp(t, 0.0, 1.0));
     };
 }
 
@@ -85,7 +104,7 @@ void paintSidePanel(Canvas& c, const SideHalf& half) {
 
 Canvas paintWood() {
     Canvas c(256, 256, 256, 256);
-    c.fill(rectShape(0, 0, 256, 256), woodGrain(4.0));
+    c.fill(rectShape(0, 0, 256, 256), woodGrain());
     c.grain(0.08, 11);
     return c;
 }
@@ -111,19 +130,20 @@ Canvas paintFrontPanel() {
     Canvas c(256, 512, w, h);
     c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(kTurquoise), {0, h}, rgb(kTurquoiseDark)));
     c.fill(rectShape(0, 4, w, 8), rgb(kCream));
-    // Coin door.
-    const double l = 40, r = 88, t = 22, b = 104;
+    // Coin door: a price plate over two lit coin slots, the coin return below.
+    const double l = 36, r = 92, t = 18, b = 108;
     c.fill(roundedRect(l - 2, t - 2, r + 2, b + 2, 4), rgb(0x111111));
     c.fill(roundedRect(l, t, r, b, 3), motif::chromeSheen(t, b));
+    c.fill(roundedRect(l + 5, t + 5, r - 5, t + 21, 2), rgb(kCream));
+    drawText(c, renderText(Typeface::Gothic, "25¢"), l + 8, t + 7, r - l - 16, 12,
+             {solid(rgb(kCherry)), {}, kFrontSqueeze});
     for (double x : {52.0, 76.0}) {
-        c.fill(roundedRect(x - 7, 32, x + 7, 54, 2), rgb(0x2a2a2a));
-        c.fill(roundedRect(x - 5, 35, x + 5, 46, 1.5), radialGradient({x, 40}, 8, rgb(0xfff1b0), rgb(0xe0901a)));
-        c.fill(rectShape(x - 0.7, 36, x + 0.7, 45), rgb(0x1a1a1a));
-        static const TextInk price = renderText(Typeface::Gothic, "25¢");
-        drawText(c, price, x - 5, 47.5, 10, 5, {solid(rgb(0x1a1a1a)), {}, kFrontSqueeze});
-        c.fill(roundedRect(x - 5, 62, x + 5, 68, 1.5), rgb(0x1a1a1a));
+        c.fill(roundedRect(x - 7, 46, x + 7, 70, 2), rgb(0x2a2a2a));
+        c.fill(roundedRect(x - 5, 49, x + 5, 67, 1.5), radialGradient({x, 56}, 10, rgb(0xfff1b0), rgb(0xe0901a)));
+        c.fill(rectShape(x - 0.8, 51, x + 0.8, 65), rgb(0x1a1a1a));
+        c.fill(roundedRect(x - 4, 74, x + 4, 79, 1.5), rgb(0x1a1a1a));
     }
-    c.fill(roundedRect(58, 80, 70, 96, 2), rgb(0x222222));
+    c.fill(roundedRect(56, 86, 72, 102, 2), rgb(0x222222));
     // Speaker grille slots and a chrome kick plate.
     for (int i = 0; i < 6; ++i) c.fill(roundedRect(30, 116 + i * 5.5, 98, 118.5 + i * 5.5, 1.2), rgb(0x0e2f31));
     c.fill(rectShape(0, h - 20, w, h), motif::chromeSheen(h - 20, h));

@@ -47,9 +47,11 @@ double envelope(double t, double held, double attack, double release) {
 
 double organ(double hz, double t, double held) {
     static const double amps[] = {1.0, 0.55, 0.42, 0.22, 0.16, 0.08};
-    const double vib = 1.0 + 0.004 * std::sin(2 * 3.141592653589793 * 5.8 * t) * std::min(1.0, t / 0.25);
+    // Vibrato of +-0.4 % at 5.8 Hz: the phase is the integral of the wavering frequency.
+    constexpr double depth = 0.004, rate = 5.8;
+    const double turns = t + depth / (2 * 3.141592653589793 * rate) * (1 - std::cos(2 * 3.141592653589793 * rate * t));
     double v = 0;
-    for (int h = 0; h < 6; ++h) v += amps[h] * sineTurns(hz * (h + 1) * vib * t);
+    for (int h = 0; h < 6; ++h) v += amps[h] * sineTurns(hz * (h + 1) * turns);
     return v * 0.35 * envelope(t, held, 0.008, 0.06);
 }
 
@@ -59,8 +61,9 @@ double glockenspiel(double hz, double t, double) {
 }
 
 double bass(double hz, double t, double held) {
-    const double v = sineTurns(hz * t) + 0.35 * sineTurns(2 * hz * t) * std::exp(-t / 0.12) +
-                     0.12 * sineTurns(3 * hz * t) * std::exp(-t / 0.06);
+    // Plucked: the overtones (what small speakers let through) fade faster than the fundamental.
+    const double v = sineTurns(hz * t) + 0.5 * sineTurns(2 * hz * t) * std::exp(-t / 0.25) +
+                     0.25 * sineTurns(3 * hz * t) * std::exp(-t / 0.12) + 0.1 * sineTurns(4 * hz * t) * std::exp(-t / 0.08);
     return v * std::exp(-t / 0.5) * envelope(t, held, 0.004, 0.05);
 }
 
@@ -159,7 +162,7 @@ void drums(Ring& ring, int beats) {
             for (size_t i = 0; i < static_cast<size_t>(0.18 * kSampleRate); ++i) {
                 const double t = static_cast<double>(i) / kSampleRate;
                 phase += (48 + 80 * std::exp(-t / 0.03)) / kSampleRate;
-                ring.add(at + i, 0.55 * sineTurns(phase) * std::exp(-t / 0.07) * std::min(1.0, t / 0.001), 0);
+                ring.add(at + i, 0.45 * sineTurns(phase) * std::exp(-t / 0.07) * std::min(1.0, t / 0.001), 0);
             }
         } else {  // snare
             OnePole low(5500, false), high(900, true);
@@ -205,12 +208,12 @@ Sound makeMusic() {
     const int beats = kMusicBars * kBeatsPerBar;
     Ring ring(static_cast<size_t>(std::llround(beats * kSecondsPerBeat * kSampleRate)));
     const std::vector<Note> tune = melody();
-    play(ring, tune, organ, 0.30, 0.25, 0.1);
+    play(ring, tune, organ, 0.40, 0.25, 0.1);
     std::vector<Note> sparkle;
     for (const Note& n : tune) sparkle.push_back({n.beat, n.beats, n.midi ? n.midi + 12 : 0});
     play(ring, sparkle, glockenspiel, 0.10, 0.5, 1.2);
-    play(ring, bassLine(), bass, 0.45, 0, 0.1);
-    play(ring, chordStabs(), organ, 0.10, -0.4, 0.1);
+    play(ring, bassLine(), bass, 0.36, 0, 0.1);
+    play(ring, chordStabs(), organ, 0.09, -0.4, 0.1);
     drums(ring, beats);
     echo(ring, kSecondsPerBeat * 0.75, 0.22);
 

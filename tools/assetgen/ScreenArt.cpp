@@ -60,7 +60,11 @@ Canvas paintSplash() {
     motif::title(c, "LUMEN DRIVE", 40, 70, 560, 110);
     drawText(c, renderText(Typeface::Gothic, "A COIN-OPERATED DRIVING MACHINE"), 120, 190, 400, 24,
              {solid(rgb(kCream)), {}, 1.0});
-    drawText(c, renderText(Typeface::Condensed, "LOADING..."), 260, 440, 120, 22, {solid(rgb(0xf4f1e6)), {}, 1.0});
+    for (double side : {-1.0, 1.0}) {
+        c.fill(lineShape({320 + side * 19, 299}, {320 + side * 228, h + 2}, 4), rgb(0xf4f1e6));
+    }
+    c.fill(roundedRect(500, 432, 628, 466, 8), rgb(0x000000, 0.6));
+    drawText(c, renderText(Typeface::Condensed, "LOADING..."), 510, 438, 108, 22, {solid(rgb(0xf4f1e6)), {}, 1.0});
     return c;
 }
 
