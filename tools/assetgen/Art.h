@@ -40,6 +40,7 @@ Canvas paintSplash();
 namespace motif {
 // The title lettering with chrome face and red outline, fitted into the box.
 void title(Canvas& c, const std::string& text, double left, double top, double w, double h, double squeeze = 1.0);
+double titleAspect(const std::string& text);  // width over height of the title lettering
 // A chrome-like vertical sheen for metal parts.
 Paint chromeSheen(double top, double bottom);
 // A five-pointed 1960s star burst.

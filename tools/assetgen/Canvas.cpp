@@ -116,11 +116,6 @@ Shape starShape(Vec2 c, double outerR, double innerR, int points, double turn) {
     return polygonShape(std::move(pts));
 }
 
-Shape intersect(Shape a, Shape b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom),
-            [ia = a.inside, ib = b.inside](Vec2 p) { return ia(p) && ib(p); }};
-}
-
 Shape subtract(Shape a, Shape b) {
     return {a.left, a.top, a.right, a.bottom, [ia = a.inside, ib = b.inside](Vec2 p) { return ia(p) && !ib(p); }};
 }

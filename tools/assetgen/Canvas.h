@@ -37,7 +37,6 @@ Shape ringShape(Vec2 centre, double innerR, double outerR);
 Shape polygonShape(std::vector<Vec2> points);           // even-odd rule
 Shape lineShape(Vec2 a, Vec2 b, double width);          // round-capped stroke
 Shape starShape(Vec2 centre, double outerR, double innerR, int points, double turn);
-Shape intersect(Shape a, Shape b);
 Shape subtract(Shape a, Shape b);
 
 // A coverage mask (for text): alpha values row by row.
@@ -53,8 +52,6 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    double logicalWidth() const { return logicalW_; }
-    double logicalHeight() const { return logicalH_; }
 
     void fill(const Shape& shape, const Paint& paint);
     void fill(const Shape& shape, Rgba colour) { fill(shape, solid(colour)); }

@@ -1,5 +1,6 @@
 // The screen overlays (title logo halves and the two prompts) and the loading window's splash.
 
+#include <algorithm>
 #include <cmath>
 
 #include "Art.h"
@@ -26,8 +27,14 @@ Canvas paintPrompt(const std::string& text, Rgba top, Rgba bottom) {
 
 Canvas paintLogo() {
     // Both halves together: each half is W/2 by 0.2 H on the screen (400 x 120 at 800 x 600).
+    // Each word fills its own half, the two at one letter size, meeting across the middle.
     Canvas c(800, 120, 800, 120);
-    motif::title(c, "LUMEN DRIVE", 30, 8, 740, 104);
+    constexpr double gap = 14, margin = 12, height = 104;
+    const double left = motif::titleAspect("LUMEN"), right = motif::titleAspect("DRIVE");
+    const double h = std::min(height, (400 - gap - margin) / std::max(left, right));
+    const double top = (120 - h) / 2;
+    motif::title(c, "LUMEN", 400 - gap - h * left, top, h * left, h);
+    motif::title(c, "DRIVE", 400 + gap, top, h * right, h);
     return c;
 }
 

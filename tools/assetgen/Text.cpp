@@ -108,7 +108,7 @@ TextInk renderText(Typeface face, const std::string& text, double outlineWidth) 
     return ink;
 }
 
-Placed drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
+void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
                 const TextStyle& style) {
     const double inkAspect = ink.fill.width * style.squeeze / std::max(1, ink.fill.height);
     double w = boxW, h = boxW / inkAspect;
@@ -116,10 +116,9 @@ Placed drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTo
         h = boxH;
         w = boxH * inkAspect;
     }
-    const Placed at{boxLeft + (boxW - w) / 2, boxTop + (boxH - h) / 2, w, h};
-    if (ink.outline.width > 0 && style.outline) canvas.fillMask(ink.outline, at.left, at.top, w, h, style.outline);
-    canvas.fillMask(ink.fill, at.left, at.top, w, h, style.fill);
-    return at;
+    const double left = boxLeft + (boxW - w) / 2, top = boxTop + (boxH - h) / 2;
+    if (ink.outline.width > 0 && style.outline) canvas.fillMask(ink.outline, left, top, w, h, style.outline);
+    canvas.fillMask(ink.fill, left, top, w, h, style.fill);
 }
 
 }  // namespace assetgen

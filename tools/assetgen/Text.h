@@ -29,11 +29,7 @@ struct TextStyle {
 };
 
 // Draws the ink centred in the box, as large as fits (keeping the letters' shape apart from squeeze).
-// Returns the logical rectangle the ink was drawn into: left, top, width, height.
-struct Placed {
-    double left, top, width, height;
-};
-Placed drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
+void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
                 const TextStyle& style);
 
 }  // namespace assetgen

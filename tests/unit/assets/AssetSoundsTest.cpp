@@ -2,51 +2,47 @@
 // joins its end to its start.
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <vector>
 
 #include "AssetFolder.h"
+#include "Audio.h"
 #include "Sounds.h"
 
 namespace {
 
 struct Decoded {
-    int rate = 0, channels = 0;
-    std::vector<float> samples;  // interleaved
-    size_t frames() const { return channels ? samples.size() / channels : 0; }
+    int rate = 0;
+    assetgen::Sound sound;
+    int channels() const { return sound.channels; }
+    size_t frames() const { return sound.frames(); }
     double seconds() const { return rate ? double(frames()) / rate : 0; }
-    float at(size_t frame, int channel) const { return samples[frame * channels + channel]; }
+    float at(size_t frame, int channel) const { return sound.samples[frame * sound.channels + channel]; }
 };
 
 Decoded decode(const char* relative) {
     Decoded d;
-    SF_INFO info{};
-    SNDFILE* f = sf_open((assettest::programFolder() / relative).string().c_str(), SFM_READ, &info);
-    if (!f) return d;
-    d.rate = info.samplerate;
-    d.channels = info.channels;
-    std::vector<float> block(4096 * static_cast<size_t>(info.channels));
-    sf_count_t got;
-    while ((got = sf_readf_float(f, block.data(), 4096)) > 0) {
-        d.samples.insert(d.samples.end(), block.begin(), block.begin() + got * info.channels);
+    try {
+        d.sound = assetgen::readSound((assettest::programFolder() / relative).string(), &d.rate);
+    } catch (const std::exception&) {
+        d.sound.samples.clear();
     }
-    sf_close(f);
     return d;
 }
 
 float peak(const Decoded& d, size_t from, size_t to) {
     float p = 0;
-    for (size_t i = from * d.channels; i < to * d.channels; ++i) p = std::max(p, std::fabs(d.samples[i]));
+    for (size_t i = from * d.channels(); i < to * d.channels(); ++i) p = std::max(p, std::fabs(d.sound.samples[i]));
     return p;
 }
 
 double rms(const Decoded& d, size_t from, size_t to) {
     double s = 0;
-    for (size_t i = from * d.channels; i < to * d.channels; ++i) s += double(d.samples[i]) * d.samples[i];
-    return std::sqrt(s / double((to - from) * d.channels));
+    for (size_t i = from * d.channels(); i < to * d.channels(); ++i) s += double(d.sound.samples[i]) * d.sound.samples[i];
+    return std::sqrt(s / double((to - from) * d.channels()));
 }
 
 struct Effect {
@@ -72,7 +68,7 @@ TEST(GeneratedSounds, EffectsHaveTheirLengthsAndCleanEdges) {
         const float loudest = peak(d, 0, d.frames());
         EXPECT_GT(loudest, 0.3f) << "too quiet to hear";
         EXPECT_LT(loudest, 0.99f) << "clipped";
-        for (int c = 0; c < d.channels; ++c) {
+        for (int c = 0; c < d.channels(); ++c) {
             EXPECT_LT(std::fabs(d.at(0, c)), 0.02f) << "clicks on starting";
             EXPECT_LT(std::fabs(d.at(d.frames() - 1, c)), 0.02f) << "clicks on stopping";
         }
@@ -93,7 +89,7 @@ TEST(GeneratedSounds, MusicLoopsFromEndToStartWithoutGapOrJump) {
     const Decoded d = decode("music/lumdrv.mp3");
     ASSERT_GT(d.frames(), 0u) << "does not decode";
     EXPECT_EQ(d.rate, 44100);
-    EXPECT_EQ(d.channels, 2);
+    EXPECT_EQ(d.channels(), 2);
     // Exactly the tune's bars, no encoder padding or delay left in.
     const double tuneSeconds = assetgen::kMusicBars * 4 * 60.0 / assetgen::kMusicBeatsPerMinute;
     EXPECT_EQ(d.frames(), static_cast<size_t>(std::lround(tuneSeconds * 44100)));
@@ -109,13 +105,13 @@ TEST(GeneratedSounds, MusicLoopsFromEndToStartWithoutGapOrJump) {
     // The step from the last sample to the first is no bigger than ordinary steps inside the music.
     double stepSquares = 0;
     for (size_t f = 1; f < d.frames(); ++f) {
-        for (int c = 0; c < d.channels; ++c) {
+        for (int c = 0; c < d.channels(); ++c) {
             const double step = d.at(f, c) - d.at(f - 1, c);
             stepSquares += step * step;
         }
     }
-    const double typicalStep = std::sqrt(stepSquares / double((d.frames() - 1) * d.channels));
-    for (int c = 0; c < d.channels; ++c) {
+    const double typicalStep = std::sqrt(stepSquares / double((d.frames() - 1) * d.channels()));
+    for (int c = 0; c < d.channels(); ++c) {
         EXPECT_LT(std::fabs(d.at(0, c) - d.at(d.frames() - 1, c)), 3 * typicalStep) << "channel " << c;
     }
     EXPECT_LT(peak(d, 0, d.frames()), 0.99f) << "clipped";
