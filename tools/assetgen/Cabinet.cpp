@@ -37,6 +37,30 @@ std::vector<Material> cabinetMaterials() {
     return m;
 }
 
+// Chrome T-molding round the edges of both side panels: a thin strip on the band and one on the side,
+// standing just proud of the paint.
+void addEdgeMolding(Mesh& mesh, const std::vector<Vec2>& profile) {
+    constexpr double width = 2.2, proud = 0.3;
+    for (size_t i = 0; i < profile.size(); ++i) {
+        const Vec2 a = profile[i], b = profile[(i + 1) % profile.size()];
+        const Vec2 d = b - a;
+        // The outline runs clockwise in (z, y), so its outward side is to the left of the direction.
+        const Vec3 out = normalize(Vec3{0, d.x, -d.y});
+        const Vec3 pa{0, a.y, a.x}, pb{0, b.y, b.x};
+        for (double side : {-1.0, 1.0}) {
+            const double edge = side * kHalfWidth, inner = side * (kHalfWidth - width);
+            const Vec3 lift = out * proud;
+            mesh.addQuad({Vec3{edge, pa.y, pa.z} + lift, Vec3{edge, pb.y, pb.z} + lift, Vec3{inner, pb.y, pb.z} + lift,
+                          Vec3{inner, pa.y, pa.z} + lift},
+                         kCabinetChrome, out);
+            const Vec3 sideLift{side * proud, 0, 0}, in = out * -width;
+            mesh.addQuad({Vec3{edge, pa.y, pa.z} + sideLift, Vec3{edge, pb.y, pb.z} + sideLift,
+                          Vec3{edge, pb.y, pb.z} + in + sideLift, Vec3{edge, pa.y, pa.z} + in + sideLift},
+                         kCabinetChrome, {side, 0, 0});
+        }
+    }
+}
+
 void addBody(Mesh& mesh) {
     const double consoleTopFront = consoleY(kConsoleFrontZ);
     const double lipBottom = consoleTopFront - 12;
@@ -56,6 +80,7 @@ void addBody(Mesh& mesh) {
                     {kCabinetFrontPanel, kCabinetBlackTrim, kCabinetChrome, kCabinetConsole, kCabinetDash,
                      kCabinetBlackTrim, kCabinetMarquee, kCabinetWood, kCabinetWood, kCabinetWood},
                     kCabinetSideArt);
+    addEdgeMolding(mesh, profile);
     // Chrome edging down the front corners of the upper body and along the marquee.
     for (double side : {-1.0, 1.0}) {
         const double x0 = side * kHalfWidth, x1 = side * (kHalfWidth + 2.5);
