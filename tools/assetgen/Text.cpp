@@ -21,20 +21,36 @@ const char* fontPath(Typeface face) {
     return "";
 }
 
-TTF_Font* openFont(Typeface face) {
-    static std::map<Typeface, TTF_Font*> open;
-    if (auto it = open.find(face); it != open.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    const char* path = fontPath(face);
-    if (!std::filesystem::exists(path)) {
-        throw std::runtime_error(std::string("font not found: ") + path + " (install fonts-urw-base35)");
+// The fonts opened so far, closed again when the program ends.
+class FontCache {
+public:
+    ~FontCache() {
+        for (auto& [face, font] : open_) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
     }
-    TTF_Font* font = TTF_OpenFont(path, kRenderSize);
-    if (!font) throw std::runtime_error(TTF_GetError());
-    TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    TTF_SetFontKerning(font, 1);
-    open[face] = font;
-    return font;
+
+    TTF_Font* get(Typeface face) {
+        if (auto it = open_.find(face); it != open_.end()) return it->second;
+        if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+        const char* path = fontPath(face);
+        if (!std::filesystem::exists(path)) {
+            throw std::runtime_error(std::string("font not found: ") + path + " (install fonts-urw-base35)");
+        }
+        TTF_Font* font = TTF_OpenFont(path, kRenderSize);
+        if (!font) throw std::runtime_error(TTF_GetError());
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        TTF_SetFontKerning(font, 1);
+        open_[face] = font;
+        return font;
+    }
+
+private:
+    std::map<Typeface, TTF_Font*> open_;
+};
+
+TTF_Font* openFont(Typeface face) {
+    static FontCache fonts;
+    return fonts.get(face);
 }
 
 Mask surfaceAlpha(SDL_Surface* rendered, int offset, int width, int height) {
