@@ -185,6 +185,32 @@ void drums(Ring& ring, int beats) {
     }
 }
 
+// A snare roll into the top of the tune at the end of the last bar, and a cymbal crash on the first
+// beat of each half (the first one rings in from the loop's end).
+void fillsAndCrashes(Ring& ring, int beats) {
+    Noise noise(5);
+    const double beatFrames = kSecondsPerBeat * kSampleRate;
+    for (int hit = 0; hit < 6; ++hit) {
+        const double beat = beats - 1.5 + hit * 0.25;
+        OnePole low(6000, false), high(1200, true);
+        const auto at = static_cast<size_t>(std::llround(beat * beatFrames));
+        const double level = 0.12 + 0.04 * hit;
+        for (size_t i = 0; i < static_cast<size_t>(0.12 * kSampleRate); ++i) {
+            const double t = static_cast<double>(i) / kSampleRate;
+            ring.add(at + i, level * high.process(low.process(noise.next())) * std::exp(-t / 0.04), 0.1);
+        }
+    }
+    for (int half = 0; half < 2; ++half) {
+        OnePole high(4500, true);
+        const auto at = static_cast<size_t>(std::llround(half * beats / 2 * beatFrames));
+        for (size_t i = 0; i < static_cast<size_t>(1.6 * kSampleRate); ++i) {
+            const double t = static_cast<double>(i) / kSampleRate;
+            const double shimmer = 0.6 + 0.4 * sineTurns(5420 * t) * sineTurns(3130 * t);
+            ring.add(at + i, 0.16 * high.process(noise.next()) * shimmer * std::exp(-t / 0.45), -0.3);
+        }
+    }
+}
+
 // A short slap-back echo, applied round the ring so it too wraps from the end into the start.
 void echo(Ring& ring, double seconds, double feedback) {
     const auto delay = static_cast<size_t>(seconds * kSampleRate);
@@ -215,6 +241,7 @@ Sound makeMusic() {
     play(ring, bassLine(), bass, 0.36, 0, 0.1);
     play(ring, chordStabs(), organ, 0.09, -0.4, 0.1);
     drums(ring, beats);
+    fillsAndCrashes(ring, beats);
     echo(ring, kSecondsPerBeat * 0.75, 0.22);
 
     Sound s;
