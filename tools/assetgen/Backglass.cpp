@@ -26,7 +26,12 @@ RoadPoint road(double s) {
             3 + 210 * near};
 }
 
-double spot(int k) { return k == 0 ? 0.05 : 0.10 + (k - 1) * 0.0445; }
+// Spot k's place along the road: the spots are spread evenly up the picture, from the start line (0)
+// to just below the horizon (20).
+double spot(int k) {
+    const double height = k == 0 ? 0.94 : 0.86 - (k - 1) * (0.82 / (kBackglassFrames - 1));
+    return 1 - std::sqrt(height);
+}
 
 void paintSky(Canvas& c) {
     c.fill(rectShape(0, kTitleBottom, kW, kHorizon + 1), [](Vec2 p) {
@@ -165,8 +170,9 @@ Canvas paintBackglassScene() {
 Canvas paintBackglass(const Canvas& scene, int frame) {
     Canvas c = scene;
     const RoadPoint at = road(spot(frame));
-    paintCar(c, at.x, at.y, 1.5 + 0.125 * at.width);
-    if (frame > 0) c.glow({at.x, at.y - at.width * 0.05}, 6 + at.width * 0.2, rgb(0xffe9a0, 0.35));
+    const double carScale = 4 + 0.1 * at.width;
+    if (frame > 0) c.glow({at.x, at.y - carScale * 0.5}, 8 + carScale * 1.6, rgb(0xffe9a0, 0.55));
+    paintCar(c, at.x, at.y, carScale);
     paintLampBand(c, frame);
     return c;
 }
