@@ -11,8 +11,8 @@ namespace assetgen {
 // Backglass: its own picture (no lamp lit, the car at the start) and the roulette frames 1 to 20, each
 // lighting lamp k with the car driven to spot k on the painted road.
 constexpr int kBackglassFrames = 20;
-Canvas paintBackglassScene();                              // the painting under the car and lamps
-Canvas paintBackglass(const Canvas& scene, int frame);     // 0: the panel's own picture
+Canvas paintBackglassScene();                           // the painting under the car and lamps
+Canvas paintBackglass(const Canvas& scene, int frame);  // 0: the panel's own picture
 
 // Cabinet textures.
 Canvas paintWood();
@@ -30,7 +30,7 @@ Canvas paintWheelGrip();
 Canvas paintWheelHub();
 
 // Screen pictures.
-Canvas paintLogo();                 // the whole title; cut into two halves for the overlays
+Canvas paintLogo();  // the whole title; cut into two halves for the overlays
 Canvas logoHalf(const Canvas& logo, int half);
 Canvas paintCoinPrompt();
 Canvas paintStartPrompt();

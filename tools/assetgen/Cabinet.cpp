@@ -94,8 +94,8 @@ void addBody(Mesh& mesh) {
 void addBackglass(Mesh& mesh) {
     const double l = -kGlassWidth / 2, r = kGlassWidth / 2;
     const double b = kGlassCentreY - kGlassHeight / 2, t = kGlassCentreY + kGlassHeight / 2;
-    mesh.addQuad({{l, t, kGlassZ}, {r, t, kGlassZ}, {r, b, kGlassZ}, {l, b, kGlassZ}},
-                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetBackglass, {0, 0, -1});
+    mesh.addQuad({{l, t, kGlassZ}, {r, t, kGlassZ}, {r, b, kGlassZ}, {l, b, kGlassZ}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                 kCabinetBackglass, {0, 0, -1});
     constexpr double bar = 4;
     const double z0 = kGlassZ - 3, z1 = kDashZ;
     addBox(mesh, {l - bar, t, z0}, {r + bar, t + bar, z1}, kCabinetChrome);
@@ -120,7 +120,8 @@ void addCard(Mesh& mesh) {
     const CardPlacement c = card();
     const Vec3 a = c.across * (c.width / 2), u = c.upSlope * (c.height / 2);
     const Vec3 o = c.centre;
-    mesh.addQuad({o - a + u, o + a + u, o + a - u, o - a - u}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetCard, c.normal);
+    mesh.addQuad({o - a + u, o + a + u, o + a - u, o - a - u}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetCard,
+                 c.normal);
     // A thin chrome frame holds it down.
     const double t = 1.6;
     const Vec3 n = c.normal * 0.6;

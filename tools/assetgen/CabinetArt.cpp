@@ -93,7 +93,8 @@ void paintSidePanel(Canvas& c, const SideHalf& half) {
     c.fill(starShape(half.at(161, 96), 70, 38, 12, 0.1), rgb(0x43b8b8, 0.55));
     motif::title(c, "LUMEN", half.left(104, 114), 34, 114, 52);
     motif::title(c, "DRIVE", half.left(104, 114), 92, 114, 52);
-    for (Vec2 s : {Vec2{118, 20}, Vec2{210, 168}, Vec2{112, 196}, Vec2{176, 236}, Vec2{136, 262}, Vec2{205, 500 - 60}}) {
+    for (Vec2 s :
+         {Vec2{118, 20}, Vec2{210, 168}, Vec2{112, 196}, Vec2{176, 236}, Vec2{136, 262}, Vec2{205, 500 - 60}}) {
         motif::sparkle(c, half.at(s.x, s.y), 8, rgb(kGold));
     }
     paintSideCar(c, half, 30, 408, 150);
@@ -216,17 +217,19 @@ Canvas paintCard() {
     const TextStyle heading{solid(rgb(kCherry)), {}, 1.0};
     const TextStyle body{solid(rgb(kInk)), {}, 1.0};
     drawText(c, renderText(Typeface::Gothic, "HOW TO PLAY"), 20, 70, 360, 26, heading);
-    const char* lines[] = {"1.  INSERT COIN", "2.  PRESS START",
-                           "3.  STEER THE WHEEL TO DRIVE", "     DOWN THE ROAD",
-                           "4.  THE LAMP WHERE YOUR CAR STOPS", "     SHOWS THE MILES YOU DROVE"};
+    const char* lines[] = {"1.  INSERT COIN",
+                           "2.  PRESS START",
+                           "3.  STEER THE WHEEL TO DRIVE",
+                           "     DOWN THE ROAD",
+                           "4.  THE LAMP WHERE YOUR CAR STOPS",
+                           "     SHOWS THE MILES YOU DROVE"};
     double y = 104;
     for (const char* line : lines) {
         drawText(c, renderText(Typeface::Condensed, line), 34, y, 332, 21, body);
         y += 25;
     }
     c.fill(rectShape(30, 258, w - 30, 260), rgb(kCherry));
-    drawText(c, renderText(Typeface::Condensed, "ONE PLAY PER COIN  -  FOR AMUSEMENT ONLY"), 40, 266, 320, 18,
-             heading);
+    drawText(c, renderText(Typeface::Condensed, "ONE PLAY PER COIN  -  FOR AMUSEMENT ONLY"), 40, 266, 320, 18, heading);
     return c;
 }
 

@@ -134,7 +134,10 @@ double Mask::at(double x, double y) const {
 }
 
 Canvas::Canvas(int width, int height, double logicalWidth, double logicalHeight, Rgba background)
-    : width_(width), height_(height), logicalW_(logicalWidth), logicalH_(logicalHeight),
+    : width_(width),
+      height_(height),
+      logicalW_(logicalWidth),
+      logicalH_(logicalHeight),
       pixels_(static_cast<size_t>(width) * height, background) {}
 
 void Canvas::blend(int x, int y, Rgba c, double coverage) {

@@ -37,8 +37,6 @@ Paint chromeSheen(double top, double bottom) {
     };
 }
 
-void sparkle(Canvas& c, Vec2 centre, double r, Rgba colour) {
-    c.fill(starShape(centre, r, r * 0.38, 5, 0), colour);
-}
+void sparkle(Canvas& c, Vec2 centre, double r, Rgba colour) { c.fill(starShape(centre, r, r * 0.38, 5, 0), colour); }
 
 }  // namespace assetgen::motif

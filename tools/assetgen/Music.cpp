@@ -63,7 +63,8 @@ double glockenspiel(double hz, double t, double) {
 double bass(double hz, double t, double held) {
     // Plucked: the overtones (what small speakers let through) fade faster than the fundamental.
     const double v = sineTurns(hz * t) + 0.5 * sineTurns(2 * hz * t) * std::exp(-t / 0.25) +
-                     0.25 * sineTurns(3 * hz * t) * std::exp(-t / 0.12) + 0.1 * sineTurns(4 * hz * t) * std::exp(-t / 0.08);
+                     0.25 * sineTurns(3 * hz * t) * std::exp(-t / 0.12) +
+                     0.1 * sineTurns(4 * hz * t) * std::exp(-t / 0.08);
     return v * std::exp(-t / 0.5) * envelope(t, held, 0.004, 0.05);
 }
 

@@ -57,11 +57,14 @@ Canvas paintSplash() {
     });
     c.fill(circleShape({320, 298}, 70), radialGradient({320, 280}, 80, rgb(0xfff1a6), rgb(0xf26b1d)));
     c.fill(rectShape(0, 297.6, w, h), linearGradient({0, 298}, rgb(0x2f6b34), {0, h}, rgb(0x16331a)));
-    c.fill(polygonShape({{300, 298}, {340, 298}, {560, h}, {80, h}}), linearGradient({0, 298}, rgb(0x6d6a75), {0, h}, rgb(0x3c3a42)));
+    c.fill(polygonShape({{300, 298}, {340, 298}, {560, h}, {80, h}}),
+           linearGradient({0, 298}, rgb(0x6d6a75), {0, h}, rgb(0x3c3a42)));
     for (int i = 0; i < 6; ++i) {
         const double t0 = std::pow((i + 0.2) / 6.0, 1.5), t1 = std::pow((i + 0.6) / 6.0, 1.5);
-        c.fill(polygonShape({{320 - 1 - 6 * t0, 298 + 182 * t0}, {320 + 1 + 6 * t0, 298 + 182 * t0},
-                             {320 + 1 + 6 * t1, 298 + 182 * t1}, {320 - 1 - 6 * t1, 298 + 182 * t1}}),
+        c.fill(polygonShape({{320 - 1 - 6 * t0, 298 + 182 * t0},
+                             {320 + 1 + 6 * t0, 298 + 182 * t0},
+                             {320 + 1 + 6 * t1, 298 + 182 * t1},
+                             {320 - 1 - 6 * t1, 298 + 182 * t1}}),
                rgb(0xf6d04a));
     }
     motif::title(c, "LUMEN DRIVE", 40, 70, 560, 110);

@@ -14,9 +14,12 @@ constexpr int kRenderSize = 220;  // points; the ink is scaled down into the pic
 
 const char* fontPath(Typeface face) {
     switch (face) {
-        case Typeface::Display: return "/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf";
-        case Typeface::Condensed: return "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Bold.otf";
-        case Typeface::Gothic: return "/usr/share/fonts/opentype/urw-base35/URWGothic-Demi.otf";
+        case Typeface::Display:
+            return "/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf";
+        case Typeface::Condensed:
+            return "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Bold.otf";
+        case Typeface::Gothic:
+            return "/usr/share/fonts/opentype/urw-base35/URWGothic-Demi.otf";
     }
     return "";
 }
@@ -125,7 +128,7 @@ TextInk renderText(Typeface face, const std::string& text, double outlineWidth) 
 }
 
 void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
-                const TextStyle& style) {
+              const TextStyle& style) {
     const double inkAspect = ink.fill.width * style.squeeze / std::max(1, ink.fill.height);
     double w = boxW, h = boxW / inkAspect;
     if (h > boxH) {

@@ -24,12 +24,12 @@ TextInk renderText(Typeface face, const std::string& text, double outlineWidth =
 
 struct TextStyle {
     Paint fill;
-    Paint outline;              // used when the ink was rendered with an outline
-    double squeeze = 1.0;       // width factor applied on top of the font's own shape
+    Paint outline;         // used when the ink was rendered with an outline
+    double squeeze = 1.0;  // width factor applied on top of the font's own shape
 };
 
 // Draws the ink centred in the box, as large as fits (keeping the letters' shape apart from squeeze).
 void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
-                const TextStyle& style);
+              const TextStyle& style);
 
 }  // namespace assetgen

@@ -28,7 +28,8 @@ inline Picture decodePicture(const std::filesystem::path& path) {
     p.width = s->w;
     p.height = s->h;
     for (int y = 0; y < s->h; ++y) {
-        p.rgba.append(static_cast<const char*>(s->pixels) + static_cast<size_t>(y) * s->pitch, static_cast<size_t>(s->w) * 4);
+        p.rgba.append(static_cast<const char*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                      static_cast<size_t>(s->w) * 4);
     }
     SDL_FreeSurface(s);
     return p;

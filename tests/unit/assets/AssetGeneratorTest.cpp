@@ -54,6 +54,4 @@ TEST(AssetGenerator, TwoRunsWriteIdenticalFiles) {
     }
 }
 
-TEST(AssetGenerator, FailsCleanlyWhenItCannotWrite) {
-    EXPECT_NE(runGenerator("/proc/lumdrv-not-writable"), 0);
-}
+TEST(AssetGenerator, FailsCleanlyWhenItCannotWrite) { EXPECT_NE(runGenerator("/proc/lumdrv-not-writable"), 0); }

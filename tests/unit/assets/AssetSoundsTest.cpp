@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "AssetFolder.h"
@@ -41,7 +41,8 @@ float peak(const Decoded& d, size_t from, size_t to) {
 
 double rms(const Decoded& d, size_t from, size_t to) {
     double s = 0;
-    for (size_t i = from * d.channels(); i < to * d.channels(); ++i) s += double(d.sound.samples[i]) * d.sound.samples[i];
+    for (size_t i = from * d.channels(); i < to * d.channels(); ++i)
+        s += double(d.sound.samples[i]) * d.sound.samples[i];
     return std::sqrt(s / double((to - from) * d.channels()));
 }
 
