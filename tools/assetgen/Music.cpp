@@ -130,13 +130,19 @@ std::vector<Chord> halfBarChords() {
     return halves;
 }
 
+// Root on the first beat of each chord; on the second, a step from below into the next chord when the
+// harmony moves, else the fifth or the octave.
 std::vector<Note> bassLine() {
     std::vector<Note> notes;
     const auto chords = halfBarChords();
     for (size_t h = 0; h < chords.size(); ++h) {
         const int root = chords[h].root;
+        int next = chords[(h + 1) % chords.size()].root;
+        while (next > root + 6) next -= 12;
+        while (next < root - 6) next += 12;
+        const int second = next != root ? next - 1 : ((h % 2) ? root + 12 : root + 7);
         notes.push_back({h * 2.0, 0.9, root});
-        notes.push_back({h * 2.0 + 1, 0.9, (h % 2) ? root + 12 : root + 7});
+        notes.push_back({h * 2.0 + 1, 0.9, second});
     }
     return notes;
 }
