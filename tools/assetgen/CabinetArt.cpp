@@ -217,15 +217,24 @@ Canvas paintCard() {
     const TextStyle heading{solid(rgb(kCherry)), {}, 1.0};
     const TextStyle body{solid(rgb(kInk)), {}, 1.0};
     drawText(c, renderText(Typeface::Gothic, "HOW TO PLAY"), 20, 70, 360, 26, heading);
-    const char* lines[] = {"1.  INSERT COIN",
-                           "2.  PRESS START",
-                           "3.  STEER THE WHEEL TO DRIVE",
-                           "     DOWN THE ROAD",
-                           "4.  THE LAMP WHERE YOUR CAR STOPS",
-                           "     SHOWS THE MILES YOU DROVE"};
-    double y = 104;
-    for (const char* line : lines) {
-        drawText(c, renderText(Typeface::Condensed, line), 34, y, 332, 21, body);
+    // The steps in one letter size, numbers hanging in the margin.
+    const std::pair<const char*, const char*> steps[] = {
+        {"1.", "INSERT COIN"},
+        {"2.", "PRESS START"},
+        {"3.", "STEER THE WHEEL TO DRIVE"},
+        {"", "DOWN THE ROAD"},
+        {"4.", "THE LAMP WHERE YOUR CAR STOPS"},
+        {"", "SHOWS THE MILES YOU DROVE"},
+    };
+    constexpr double numberLeft = 36, textLeft = 66, textRight = w - 30;
+    double size = 20;
+    for (const auto& [number, text] : steps) {
+        size = std::min(size, (textRight - textLeft) / inkAspect(renderText(Typeface::Condensed, text)));
+    }
+    double y = 106;
+    for (const auto& [number, text] : steps) {
+        if (*number) drawTextAt(c, renderText(Typeface::Condensed, number), numberLeft, y, size, heading);
+        drawTextAt(c, renderText(Typeface::Condensed, text), textLeft, y, size, body);
         y += 25;
     }
     c.fill(rectShape(30, 258, w - 30, 260), rgb(kCherry));

@@ -127,17 +127,19 @@ TextInk renderText(Typeface face, const std::string& text, double outlineWidth) 
     return ink;
 }
 
+double inkAspect(const TextInk& ink, double squeeze) { return ink.fill.width * squeeze / std::max(1, ink.fill.height); }
+
+void drawTextAt(Canvas& canvas, const TextInk& ink, double left, double top, double height, const TextStyle& style) {
+    const double w = height * inkAspect(ink, style.squeeze);
+    if (ink.outline.width > 0 && style.outline) canvas.fillMask(ink.outline, left, top, w, height, style.outline);
+    canvas.fillMask(ink.fill, left, top, w, height, style.fill);
+}
+
 void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
               const TextStyle& style) {
-    const double inkAspect = ink.fill.width * style.squeeze / std::max(1, ink.fill.height);
-    double w = boxW, h = boxW / inkAspect;
-    if (h > boxH) {
-        h = boxH;
-        w = boxH * inkAspect;
-    }
-    const double left = boxLeft + (boxW - w) / 2, top = boxTop + (boxH - h) / 2;
-    if (ink.outline.width > 0 && style.outline) canvas.fillMask(ink.outline, left, top, w, h, style.outline);
-    canvas.fillMask(ink.fill, left, top, w, h, style.fill);
+    const double aspect = inkAspect(ink, style.squeeze);
+    const double h = std::min(boxH, boxW / aspect);
+    drawTextAt(canvas, ink, boxLeft + (boxW - h * aspect) / 2, boxTop + (boxH - h) / 2, h, style);
 }
 
 }  // namespace assetgen

@@ -29,6 +29,11 @@ struct TextStyle {
 };
 
 // Draws the ink centred in the box, as large as fits (keeping the letters' shape apart from squeeze).
+// Draws the ink with its top-left corner at (left, top), `height` high.
+void drawTextAt(Canvas& canvas, const TextInk& ink, double left, double top, double height, const TextStyle& style);
+// Width over height of the ink as drawText and drawTextAt lay it out.
+double inkAspect(const TextInk& ink, double squeeze = 1.0);
+
 void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
               const TextStyle& style);
 
