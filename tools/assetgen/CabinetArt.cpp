@@ -174,7 +174,18 @@ Canvas paintDash() {
     Canvas c(256, 512, w, h);
     auto at = [](double mx, double my) { return Vec2{mx + 64, 205 - my}; };
     c.fill(rectShape(0, 0, w, h), linearGradient({0, 0}, rgb(kTurquoiseDark), {0, h}, rgb(kTurquoise)));
-    c.fill(rectShape(8, 0, w - 8, 144), rgb(0x0b0b10));  // behind the glass
+    c.fill(rectShape(11, 0, w - 11, 144), rgb(0x0b0b10));  // behind the glass
+    // A column of bulbs down each side of the glass, drawn narrow to look round under the stretch.
+    for (double side : {-1.0, 1.0}) {
+        for (int i = 0; i < 9; ++i) {
+            const Vec2 p = at(side * 57.5, 84 + i * 14.0);
+            const bool warm = (i + (side > 0)) % 2;
+            c.fill(ellipseShape(p, 2.6 * kFrontSqueeze, 2.6), rgb(0x222222));
+            c.fill(ellipseShape(p, 2.0 * kFrontSqueeze, 2.0),
+                   radialGradient({p.x - 0.4, p.y - 0.6}, 2.4, rgb(0xfffbe8), warm ? rgb(0xffa23a) : rgb(0xffe27a)));
+            c.glow(p, 4.5, warm ? rgb(0xffa23a, 0.35) : rgb(0xffe27a, 0.35));
+        }
+    }
     c.fill(rectShape(0, 146, w, 152), rgb(kCream));
     c.fill(rectShape(0, 152, w, 155), rgb(kCherry));
     // A dark red roundel behind the sign with a ring of lamps.
