@@ -23,6 +23,7 @@ Canvas paintDash();
 Canvas paintMarquee();
 Canvas paintChrome();
 Canvas paintCard();
+Canvas paintBack();
 
 // Sign and wheel textures.
 Canvas paintSignFace();

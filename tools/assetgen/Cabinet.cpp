@@ -34,6 +34,7 @@ std::vector<Material> cabinetMaterials() {
     m[kCabinetBlackTrim].name = "BlackTrim";
     m[kCabinetBlackTrim].diffuse = {0.07, 0.07, 0.08, 1};
     m[kCabinetCard] = textured("InstructionCard", texture::kCard, 1.0, 0.35);
+    m[kCabinetBack] = textured("BackDoor", texture::kBack, 0.85);
     return m;
 }
 
@@ -81,6 +82,11 @@ void addBody(Mesh& mesh) {
                      kCabinetBlackTrim, kCabinetMarquee, kCabinetWood, kCabinetWood, kCabinetWood},
                     kCabinetSideArt);
     addEdgeMolding(mesh, profile);
+    // The back door, just proud of the back, its picture upright as seen from behind.
+    constexpr double inset = 2.2, z = kBack + 0.3;
+    const double l = kHalfWidth - inset, b = kFloor + inset, t = kTop - inset;
+    mesh.addQuad({{l, t, z}, {-l, t, z}, {-l, b, z}, {l, b, z}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetBack,
+                 {0, 0, 1});
     // Chrome edging down the front corners of the upper body and along the marquee.
     for (double side : {-1.0, 1.0}) {
         const double x0 = side * kHalfWidth, x1 = side * (kHalfWidth + 2.5);

@@ -213,6 +213,33 @@ Canvas paintMarquee() {
     motif::title(c, "LUMEN DRIVE", 6, 7, 116, 31, kFrontSqueeze);
     motif::sparkle(c, {5, h / 2}, 3.2, rgb(kGold));
     motif::sparkle(c, {w - 5, h / 2}, 3.2, rgb(kGold));
+    // Bulbs along the top and bottom edges.
+    for (int i = 0; i < 16; ++i) {
+        for (double y : {3.2, h - 3.2}) {
+            const Vec2 p{4 + i * (w - 8) / 15, y};
+            c.fill(ellipseShape(p, 1.5 * kFrontSqueeze, 1.5),
+                   radialGradient({p.x, p.y - 0.4}, 1.8, rgb(0xfffbe8), (i % 2) ? rgb(0xffa23a) : rgb(0xffe27a)));
+        }
+    }
+    return c;
+}
+
+Canvas paintBack() {
+    // The back door, seen from behind: 124 wide, 546 high, with a vent and the maker's plate.
+    constexpr double w = 124, h = 546;
+    Canvas c(256, 512, w, h);
+    c.fill(rectShape(0, 0, w, h), woodGrain());
+    c.fill(roundedRect(14, 120, w - 14, 500, 3), rgb(0x000000, 0.35));
+    c.fill(roundedRect(16, 122, w - 16, 498, 2), woodGrain());
+    for (int i = 0; i < 7; ++i) c.fill(roundedRect(30, 30 + i * 9, w - 30, 34 + i * 9, 2), rgb(0x140a05));
+    c.fill(circleShape({w - 26, 310}, 5), motif::chromeSheen(305, 315));
+    c.fill(rectShape(w - 27, 308, w - 25, 312), rgb(0x222222));
+    c.fill(roundedRect(30, 150, w - 30, 200, 2), rgb(kCream));
+    const TextStyle ink{solid(rgb(kInk)), {}, 1.0};
+    drawText(c, renderText(Typeface::Gothic, "LUMEN DRIVE"), 36, 154, w - 72, 12, ink);
+    drawText(c, renderText(Typeface::Condensed, "DRIVING MACHINE  MODEL LD-1"), 36, 170, w - 72, 9, ink);
+    drawText(c, renderText(Typeface::Condensed, "115 VOLTS  60 CYCLES"), 36, 184, w - 72, 9, ink);
+    c.grain(0.06, 17);
     return c;
 }
 

@@ -28,6 +28,7 @@ const Expected kPictures[] = {
     {"models/lumdrv/cabinet/lmdrx-marquee.png", 512, 128},
     {"models/lumdrv/cabinet/lmdrx-chrome.png", 64, 256},
     {"models/lumdrv/cabinet/lmdrx-card.png", 512, 512},
+    {"models/lumdrv/cabinet/lmdrx-back.png", 256, 512},
     {"models/lumdrv/sign/sign-face.png", 512, 512},
     {"models/lumdrv/sign/sign-chrome.png", 64, 256},
     {"models/lumdrv/Wheel/wheel-grip.png", 512, 64},
