@@ -11,8 +11,8 @@ namespace assetgen {
 // Backglass: its own picture (no lamp lit, the car at the start) and the roulette frames 1 to 20, each
 // lighting lamp k with the car driven to spot k on the painted road.
 constexpr int kBackglassFrames = 20;
-Canvas paintBackglassScene();                              // the painting under the car and lamps
-Canvas paintBackglass(const Canvas& scene, int frame);     // 0: the panel's own picture
+Canvas paintBackglassScene();                           // the painting under the car and lamps
+Canvas paintBackglass(const Canvas& scene, int frame);  // 0: the panel's own picture
 
 // Cabinet textures.
 Canvas paintWood();
@@ -23,6 +23,7 @@ Canvas paintDash();
 Canvas paintMarquee();
 Canvas paintChrome();
 Canvas paintCard();
+Canvas paintBack();
 
 // Sign and wheel textures.
 Canvas paintSignFace();
@@ -30,7 +31,7 @@ Canvas paintWheelGrip();
 Canvas paintWheelHub();
 
 // Screen pictures.
-Canvas paintLogo();                 // the whole title; cut into two halves for the overlays
+Canvas paintLogo();  // the whole title; cut into two halves for the overlays
 Canvas logoHalf(const Canvas& logo, int half);
 Canvas paintCoinPrompt();
 Canvas paintStartPrompt();
@@ -40,6 +41,7 @@ Canvas paintSplash();
 namespace motif {
 // The title lettering with chrome face and red outline, fitted into the box.
 void title(Canvas& c, const std::string& text, double left, double top, double w, double h, double squeeze = 1.0);
+double titleAspect(const std::string& text);  // width over height of the title lettering
 // A chrome-like vertical sheen for metal parts.
 Paint chromeSheen(double top, double bottom);
 // A five-pointed 1960s star burst.

@@ -18,7 +18,7 @@ struct Sound {
 void writeWav(const Sound& sound, const std::string& path);
 void writeMp3(const Sound& sound, const std::string& path);
 
-// Decodes any file libsndfile reads (used to measure what was written).
+// Decodes any file libsndfile reads, as the program's players will (used to check what was written).
 Sound readSound(const std::string& path, int* sampleRate = nullptr);
 
 }  // namespace assetgen

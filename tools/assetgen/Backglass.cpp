@@ -26,7 +26,12 @@ RoadPoint road(double s) {
             3 + 210 * near};
 }
 
-double spot(int k) { return k == 0 ? 0.05 : 0.10 + (k - 1) * 0.0445; }
+// Spot k's place along the road: the spots are spread evenly up the picture, from the start line (0)
+// to just below the horizon (20).
+double spot(int k) {
+    const double height = k == 0 ? 0.94 : 0.86 - (k - 1) * (0.82 / (kBackglassFrames - 1));
+    return 1 - std::sqrt(height);
+}
 
 void paintSky(Canvas& c) {
     c.fill(rectShape(0, kTitleBottom, kW, kHorizon + 1), [](Vec2 p) {
@@ -38,7 +43,8 @@ void paintSky(Canvas& c) {
         const double x = std::fmod(37.0 * i + 13.0 * (i % 3), kW), y = kTitleBottom + 4 + std::fmod(11.0 * i * i, 36.0);
         c.fill(circleShape({x, y}, 0.9 + 0.4 * (i % 2)), rgb(0xfff6d0, 0.9));
     }
-    c.fill(circleShape({292, kHorizon - 6}, 26), radialGradient({292, kHorizon - 14}, 30, rgb(0xfff1a6), rgb(0xf26b1d)));
+    c.fill(circleShape({292, kHorizon - 6}, 26),
+           radialGradient({292, kHorizon - 14}, 30, rgb(0xfff1a6), rgb(0xf26b1d)));
     for (int i = 0; i < 4; ++i) {
         const double y = kHorizon - 20 + i * 5.5;
         c.fill(rectShape(262, y, 322, y + 1.6 + i * 0.4), rgb(0xf28c3a));
@@ -46,9 +52,10 @@ void paintSky(Canvas& c) {
 }
 
 void paintLand(Canvas& c) {
-    c.fill(polygonShape({{0, kHorizon + 1}, {0, 104}, {40, 92}, {78, 110}, {120, 86}, {170, 112}, {210, 100},
-                         {238, kHorizon + 1}}),
-           linearGradient({0, 86}, rgb(0x5b3f78), {0, kHorizon}, rgb(0x3a2a55)));
+    c.fill(
+        polygonShape(
+            {{0, kHorizon + 1}, {0, 104}, {40, 92}, {78, 110}, {120, 86}, {170, 112}, {210, 100}, {238, kHorizon + 1}}),
+        linearGradient({0, 86}, rgb(0x5b3f78), {0, kHorizon}, rgb(0x3a2a55)));
     c.fill(polygonShape({{180, kHorizon + 1}, {250, 108}, {300, 118}, {345, 96}, {400, 114}, {400, kHorizon + 1}}),
            linearGradient({0, 96}, rgb(0x4a3468), {0, kHorizon}, rgb(0x2e2248)));
     c.fill(rectShape(0, kHorizon, kW, kSceneBottom),
@@ -110,12 +117,15 @@ void paintCar(Canvas& c, double x, double ground, double u) {
                            u * 0.08),
                rgb(0x151515));
     }
-    c.fill(polygonShape({{x - u * 0.62, ground - u * 0.82}, {x - u * 0.48, ground - u * 1.12},
-                         {x + u * 0.48, ground - u * 1.12}, {x + u * 0.62, ground - u * 0.82}}),
+    c.fill(polygonShape({{x - u * 0.62, ground - u * 0.82},
+                         {x - u * 0.48, ground - u * 1.12},
+                         {x + u * 0.48, ground - u * 1.12},
+                         {x + u * 0.62, ground - u * 0.82}}),
            linearGradient({0, ground - u * 1.12}, rgb(0x9fd4f0), {0, ground - u * 0.82}, rgb(0x2b4d6b)));
     c.fill(roundedRect(x - u, ground - u * 0.86, x + u, ground - u * 0.2, u * 0.22),
            linearGradient({0, ground - u * 0.86}, rgb(0xff5a4a), {0, ground - u * 0.2}, rgb(0x8c1016)));
-    c.fill(rectShape(x - u * 0.95, ground - u * 0.3, x + u * 0.95, ground - u * 0.2), motif::chromeSheen(ground - u * 0.3, ground - u * 0.2));
+    c.fill(rectShape(x - u * 0.95, ground - u * 0.3, x + u * 0.95, ground - u * 0.2),
+           motif::chromeSheen(ground - u * 0.3, ground - u * 0.2));
     for (double side : {-1.0, 1.0}) {
         c.fill(circleShape({x + side * u * 0.7, ground - u * 0.55}, u * 0.13), rgb(0xffd23a));
     }
@@ -131,7 +141,8 @@ void paintTitleBand(Canvas& c) {
 }
 
 void paintLampBand(Canvas& c, int lit) {
-    c.fill(rectShape(0, kSceneBottom, kW, kH), linearGradient({0, kSceneBottom}, rgb(0x1a1a22), {0, kH}, rgb(0x08080c)));
+    c.fill(rectShape(0, kSceneBottom, kW, kH),
+           linearGradient({0, kSceneBottom}, rgb(0x1a1a22), {0, kH}, rgb(0x08080c)));
     c.fill(rectShape(0, kSceneBottom, kW, kSceneBottom + 3), motif::chromeSheen(kSceneBottom, kSceneBottom + 3));
     static const TextInk label = renderText(Typeface::Condensed, "MILES");
     drawText(c, label, 2, kSceneBottom + 5, 400, 8, {solid(rgb(0xc9b78a)), {}, 1.0});
@@ -165,8 +176,9 @@ Canvas paintBackglassScene() {
 Canvas paintBackglass(const Canvas& scene, int frame) {
     Canvas c = scene;
     const RoadPoint at = road(spot(frame));
-    paintCar(c, at.x, at.y, 1.5 + 0.125 * at.width);
-    if (frame > 0) c.glow({at.x, at.y - at.width * 0.05}, 6 + at.width * 0.2, rgb(0xffe9a0, 0.35));
+    const double carScale = 4 + 0.1 * at.width;
+    if (frame > 0) c.glow({at.x, at.y - carScale * 0.5}, 8 + carScale * 1.6, rgb(0xffe9a0, 0.55));
+    paintCar(c, at.x, at.y, carScale);
     paintLampBand(c, frame);
     return c;
 }

@@ -34,7 +34,32 @@ std::vector<Material> cabinetMaterials() {
     m[kCabinetBlackTrim].name = "BlackTrim";
     m[kCabinetBlackTrim].diffuse = {0.07, 0.07, 0.08, 1};
     m[kCabinetCard] = textured("InstructionCard", texture::kCard, 1.0, 0.35);
+    m[kCabinetBack] = textured("BackDoor", texture::kBack, 0.85);
     return m;
+}
+
+// Chrome T-molding round the edges of both side panels: a thin strip on the band and one on the side,
+// standing just proud of the paint.
+void addEdgeMolding(Mesh& mesh, const std::vector<Vec2>& profile) {
+    constexpr double width = 2.2, proud = 0.3;
+    for (size_t i = 0; i < profile.size(); ++i) {
+        const Vec2 a = profile[i], b = profile[(i + 1) % profile.size()];
+        const Vec2 d = b - a;
+        // The outline runs clockwise in (z, y), so its outward side is to the left of the direction.
+        const Vec3 out = normalize(Vec3{0, d.x, -d.y});
+        const Vec3 pa{0, a.y, a.x}, pb{0, b.y, b.x};
+        for (double side : {-1.0, 1.0}) {
+            const double edge = side * kHalfWidth, inner = side * (kHalfWidth - width);
+            const Vec3 lift = out * proud;
+            mesh.addQuad({Vec3{edge, pa.y, pa.z} + lift, Vec3{edge, pb.y, pb.z} + lift, Vec3{inner, pb.y, pb.z} + lift,
+                          Vec3{inner, pa.y, pa.z} + lift},
+                         kCabinetChrome, out);
+            const Vec3 sideLift{side * proud, 0, 0}, in = out * -width;
+            mesh.addQuad({Vec3{edge, pa.y, pa.z} + sideLift, Vec3{edge, pb.y, pb.z} + sideLift,
+                          Vec3{edge, pb.y, pb.z} + in + sideLift, Vec3{edge, pa.y, pa.z} + in + sideLift},
+                         kCabinetChrome, {side, 0, 0});
+        }
+    }
 }
 
 void addBody(Mesh& mesh) {
@@ -56,6 +81,12 @@ void addBody(Mesh& mesh) {
                     {kCabinetFrontPanel, kCabinetBlackTrim, kCabinetChrome, kCabinetConsole, kCabinetDash,
                      kCabinetBlackTrim, kCabinetMarquee, kCabinetWood, kCabinetWood, kCabinetWood},
                     kCabinetSideArt);
+    addEdgeMolding(mesh, profile);
+    // The back door, just proud of the back, its picture upright as seen from behind.
+    constexpr double inset = 2.2, z = kBack + 0.3;
+    const double l = kHalfWidth - inset, b = kFloor + inset, t = kTop - inset;
+    mesh.addQuad({{l, t, z}, {-l, t, z}, {-l, b, z}, {l, b, z}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetBack,
+                 {0, 0, 1});
     // Chrome edging down the front corners of the upper body and along the marquee.
     for (double side : {-1.0, 1.0}) {
         const double x0 = side * kHalfWidth, x1 = side * (kHalfWidth + 2.5);
@@ -69,8 +100,8 @@ void addBody(Mesh& mesh) {
 void addBackglass(Mesh& mesh) {
     const double l = -kGlassWidth / 2, r = kGlassWidth / 2;
     const double b = kGlassCentreY - kGlassHeight / 2, t = kGlassCentreY + kGlassHeight / 2;
-    mesh.addQuad({{l, t, kGlassZ}, {r, t, kGlassZ}, {r, b, kGlassZ}, {l, b, kGlassZ}},
-                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetBackglass, {0, 0, -1});
+    mesh.addQuad({{l, t, kGlassZ}, {r, t, kGlassZ}, {r, b, kGlassZ}, {l, b, kGlassZ}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                 kCabinetBackglass, {0, 0, -1});
     constexpr double bar = 4;
     const double z0 = kGlassZ - 3, z1 = kDashZ;
     addBox(mesh, {l - bar, t, z0}, {r + bar, t + bar, z1}, kCabinetChrome);
@@ -95,7 +126,8 @@ void addCard(Mesh& mesh) {
     const CardPlacement c = card();
     const Vec3 a = c.across * (c.width / 2), u = c.upSlope * (c.height / 2);
     const Vec3 o = c.centre;
-    mesh.addQuad({o - a + u, o + a + u, o + a - u, o - a - u}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetCard, c.normal);
+    mesh.addQuad({o - a + u, o + a + u, o + a - u, o - a - u}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, kCabinetCard,
+                 c.normal);
     // A thin chrome frame holds it down.
     const double t = 1.6;
     const Vec3 n = c.normal * 0.6;

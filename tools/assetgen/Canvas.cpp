@@ -116,11 +116,6 @@ Shape starShape(Vec2 c, double outerR, double innerR, int points, double turn) {
     return polygonShape(std::move(pts));
 }
 
-Shape intersect(Shape a, Shape b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom),
-            [ia = a.inside, ib = b.inside](Vec2 p) { return ia(p) && ib(p); }};
-}
-
 Shape subtract(Shape a, Shape b) {
     return {a.left, a.top, a.right, a.bottom, [ia = a.inside, ib = b.inside](Vec2 p) { return ia(p) && !ib(p); }};
 }
@@ -139,7 +134,10 @@ double Mask::at(double x, double y) const {
 }
 
 Canvas::Canvas(int width, int height, double logicalWidth, double logicalHeight, Rgba background)
-    : width_(width), height_(height), logicalW_(logicalWidth), logicalH_(logicalHeight),
+    : width_(width),
+      height_(height),
+      logicalW_(logicalWidth),
+      logicalH_(logicalHeight),
       pixels_(static_cast<size_t>(width) * height, background) {}
 
 void Canvas::blend(int x, int y, Rgba c, double coverage) {

@@ -14,9 +14,9 @@ struct Rgba {
     double r = 0, g = 0, b = 0, a = 1;
 };
 
-Rgba rgb(int hex, double alpha = 1.0);                 // from 0xRRGGBB
-Rgba mix(Rgba a, Rgba b, double t);                     // t 0 gives a, 1 gives b
-Rgba scaled(Rgba c, double brightness);                 // colour times brightness, alpha kept
+Rgba rgb(int hex, double alpha = 1.0);   // from 0xRRGGBB
+Rgba mix(Rgba a, Rgba b, double t);      // t 0 gives a, 1 gives b
+Rgba scaled(Rgba c, double brightness);  // colour times brightness, alpha kept
 
 using Paint = std::function<Rgba(Vec2)>;
 Paint solid(Rgba colour);
@@ -34,10 +34,9 @@ Shape roundedRect(double left, double top, double right, double bottom, double r
 Shape ellipseShape(Vec2 centre, double rx, double ry);
 Shape circleShape(Vec2 centre, double r);
 Shape ringShape(Vec2 centre, double innerR, double outerR);
-Shape polygonShape(std::vector<Vec2> points);           // even-odd rule
-Shape lineShape(Vec2 a, Vec2 b, double width);          // round-capped stroke
+Shape polygonShape(std::vector<Vec2> points);   // even-odd rule
+Shape lineShape(Vec2 a, Vec2 b, double width);  // round-capped stroke
 Shape starShape(Vec2 centre, double outerR, double innerR, int points, double turn);
-Shape intersect(Shape a, Shape b);
 Shape subtract(Shape a, Shape b);
 
 // A coverage mask (for text): alpha values row by row.
@@ -53,8 +52,6 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    double logicalWidth() const { return logicalW_; }
-    double logicalHeight() const { return logicalH_; }
 
     void fill(const Shape& shape, const Paint& paint);
     void fill(const Shape& shape, Rgba colour) { fill(shape, solid(colour)); }

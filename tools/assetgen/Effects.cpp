@@ -48,7 +48,7 @@ Sound makeCoinSound() {
     strike(s.samples, 0.075, 0.55, 2410, 0.040, noise);  // bounces
     strike(s.samples, 0.118, 0.35, 2330, 0.030, noise);
     strike(s.samples, 0.146, 0.22, 2390, 0.025, noise);
-    knock(s.samples, 0.205, 0.9, 260, 0.030, noise);     // lands in the box
+    knock(s.samples, 0.205, 0.9, 260, 0.030, noise);  // lands in the box
     strike(s.samples, 0.207, 0.45, 1720, 0.045, noise);
     knock(s.samples, 0.262, 0.35, 310, 0.025, noise);
     strike(s.samples, 0.265, 0.18, 1760, 0.030, noise);

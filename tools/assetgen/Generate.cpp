@@ -34,6 +34,7 @@ void writeModels(const fs::path& models) {
     const Canvas chrome = paintChrome();
     chrome.savePng((cabinet / texture::kChrome).string());
     paintCard().savePng((cabinet / texture::kCard).string());
+    paintBack().savePng((cabinet / texture::kBack).string());
 
     writeXFile(buildSign(), (sign / "sign.x").string());
     paintSignFace().savePng((sign / texture::kSignFace).string());

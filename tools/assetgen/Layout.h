@@ -29,8 +29,8 @@ inline Vec3 wheelHub() { return wheelToCabinet({0, 0, 0}); }
 // The steering axis: up and toward the player.
 inline Vec3 wheelAxis() { return normalize(wheelToCabinet({0, 1, 0}) - wheelHub()); }
 
-constexpr double kWheelRadius = 38;   // centre line of the rim
-constexpr double kWheelGrip = 3.6;    // rim tube radius
+constexpr double kWheelRadius = 38;  // centre line of the rim
+constexpr double kWheelGrip = 3.6;   // rim tube radius
 
 // The sign turns about its own z axis, placed at this cabinet model point.
 constexpr Vec3 kSignOrigin{2, -7, 0};
@@ -55,9 +55,9 @@ constexpr double kGlassZ = -0.8;
 // The instruction card lies on the console in the "icard" camera's line of sight, square to it.
 struct CardPlacement {
     Vec3 centre;
-    Vec3 across;  // unit, the player's right
-    Vec3 upSlope; // unit, toward the top of the card
-    Vec3 normal;  // unit, facing the camera
+    Vec3 across;   // unit, the player's right
+    Vec3 upSlope;  // unit, toward the top of the card
+    Vec3 normal;   // unit, facing the camera
     double width, height;
 };
 

@@ -29,10 +29,4 @@ void Mesh::addQuad(const Vec3 (&corners)[4], uint32_t material, Vec3 outward) {
     addQuad(corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, material, outward);
 }
 
-void Mesh::append(const Mesh& other) {
-    const auto base = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (Face f : other.faces) faces.push_back({f.a + base, f.b + base, f.c + base, f.material});
-}
-
 }  // namespace assetgen

@@ -47,8 +47,6 @@ struct Mesh {
     // A flat four-cornered patch, corners in order around it; texture corners in the same order.
     void addQuad(const Vec3 (&corners)[4], const Vec2 (&uvs)[4], uint32_t material, Vec3 outward);
     void addQuad(const Vec3 (&corners)[4], uint32_t material, Vec3 outward);
-    // Appends another mesh whose material indices already refer to this mesh's materials.
-    void append(const Mesh& other);
 };
 
 }  // namespace assetgen

@@ -31,9 +31,9 @@ Canvas paintSignFace() {
     }
     pic.fill(ringShape(c, 82, 84.5), rgb(kGold));
     pic.fill(circleShape(c, 82), radialGradient({90, 80}, 110, rgb(0xe0494f), rgb(kCherryDark)));
-    pic.fill(circleShape(c, 62), radialGradient({92, 84}, 80, rgb(0xfff8e2), rgb(0xe9d6a8)));
-    motif::title(pic, "LUMEN", 48, 60, 104, 36);
-    motif::title(pic, "DRIVE", 48, 102, 104, 36);
+    pic.fill(circleShape(c, 66), radialGradient({92, 84}, 80, rgb(0xfff8e2), rgb(0xe9d6a8)));
+    motif::title(pic, "LUMEN", 52, 64, 96, 32);
+    motif::title(pic, "DRIVE", 52, 104, 96, 32);
     for (int i = 0; i < 4; ++i) {
         const double a = kPi / 4 + i * kPi / 2;
         motif::sparkle(pic, {c.x + 72 * std::cos(a), c.y + 72 * std::sin(a)}, 7, rgb(kGold));

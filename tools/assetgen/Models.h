@@ -19,6 +19,7 @@ enum CabinetMaterial : uint32_t {
     kCabinetChrome,
     kCabinetBlackTrim,
     kCabinetCard,
+    kCabinetBack,
     kCabinetMaterialCount
 };
 
@@ -40,6 +41,7 @@ inline const std::string kDash = "lmdrx-dash.png";
 inline const std::string kMarquee = "lmdrx-marquee.png";
 inline const std::string kChrome = "lmdrx-chrome.png";
 inline const std::string kCard = "lmdrx-card.png";
+inline const std::string kBack = "lmdrx-back.png";
 inline const std::string kSignFace = "sign-face.png";
 inline const std::string kSignChrome = "sign-chrome.png";
 inline const std::string kWheelGrip = "wheel-grip.png";

@@ -4,8 +4,17 @@
 
 namespace assetgen::motif {
 
+namespace {
+TextInk titleInk(const std::string& text) { return renderText(Typeface::Display, text, 0.07); }
+}  // namespace
+
+double titleAspect(const std::string& text) {
+    const TextInk ink = titleInk(text);
+    return double(ink.fill.width) / ink.fill.height;
+}
+
 void title(Canvas& c, const std::string& text, double left, double top, double w, double h, double squeeze) {
-    const TextInk ink = renderText(Typeface::Display, text, 0.07);
+    const TextInk ink = titleInk(text);
     // Shadow, then the red outline, then the chrome face.
     const double shadow = h * 0.04;
     TextStyle shade{solid(rgb(0x000000, 0.55)), solid(rgb(0x000000, 0.55)), squeeze};
@@ -28,8 +37,6 @@ Paint chromeSheen(double top, double bottom) {
     };
 }
 
-void sparkle(Canvas& c, Vec2 centre, double r, Rgba colour) {
-    c.fill(starShape(centre, r, r * 0.38, 5, 0), colour);
-}
+void sparkle(Canvas& c, Vec2 centre, double r, Rgba colour) { c.fill(starShape(centre, r, r * 0.38, 5, 0), colour); }
 
 }  // namespace assetgen::motif

@@ -47,9 +47,11 @@ double envelope(double t, double held, double attack, double release) {
 
 double organ(double hz, double t, double held) {
     static const double amps[] = {1.0, 0.55, 0.42, 0.22, 0.16, 0.08};
-    const double vib = 1.0 + 0.004 * std::sin(2 * 3.141592653589793 * 5.8 * t) * std::min(1.0, t / 0.25);
+    // Vibrato of +-0.4 % at 5.8 Hz: the phase is the integral of the wavering frequency.
+    constexpr double depth = 0.004, rate = 5.8;
+    const double turns = t + depth / (2 * 3.141592653589793 * rate) * (1 - std::cos(2 * 3.141592653589793 * rate * t));
     double v = 0;
-    for (int h = 0; h < 6; ++h) v += amps[h] * sineTurns(hz * (h + 1) * vib * t);
+    for (int h = 0; h < 6; ++h) v += amps[h] * sineTurns(hz * (h + 1) * turns);
     return v * 0.35 * envelope(t, held, 0.008, 0.06);
 }
 
@@ -59,8 +61,10 @@ double glockenspiel(double hz, double t, double) {
 }
 
 double bass(double hz, double t, double held) {
-    const double v = sineTurns(hz * t) + 0.35 * sineTurns(2 * hz * t) * std::exp(-t / 0.12) +
-                     0.12 * sineTurns(3 * hz * t) * std::exp(-t / 0.06);
+    // Plucked: the overtones (what small speakers let through) fade faster than the fundamental.
+    const double v = sineTurns(hz * t) + 0.5 * sineTurns(2 * hz * t) * std::exp(-t / 0.25) +
+                     0.25 * sineTurns(3 * hz * t) * std::exp(-t / 0.12) +
+                     0.1 * sineTurns(4 * hz * t) * std::exp(-t / 0.08);
     return v * std::exp(-t / 0.5) * envelope(t, held, 0.004, 0.05);
 }
 
@@ -126,13 +130,19 @@ std::vector<Chord> halfBarChords() {
     return halves;
 }
 
+// Root on the first beat of each chord; on the second, a step from below into the next chord when the
+// harmony moves, else the fifth or the octave.
 std::vector<Note> bassLine() {
     std::vector<Note> notes;
     const auto chords = halfBarChords();
     for (size_t h = 0; h < chords.size(); ++h) {
         const int root = chords[h].root;
+        int next = chords[(h + 1) % chords.size()].root;
+        while (next > root + 6) next -= 12;
+        while (next < root - 6) next += 12;
+        const int second = next != root ? next - 1 : ((h % 2) ? root + 12 : root + 7);
         notes.push_back({h * 2.0, 0.9, root});
-        notes.push_back({h * 2.0 + 1, 0.9, (h % 2) ? root + 12 : root + 7});
+        notes.push_back({h * 2.0 + 1, 0.9, second});
     }
     return notes;
 }
@@ -159,7 +169,7 @@ void drums(Ring& ring, int beats) {
             for (size_t i = 0; i < static_cast<size_t>(0.18 * kSampleRate); ++i) {
                 const double t = static_cast<double>(i) / kSampleRate;
                 phase += (48 + 80 * std::exp(-t / 0.03)) / kSampleRate;
-                ring.add(at + i, 0.55 * sineTurns(phase) * std::exp(-t / 0.07) * std::min(1.0, t / 0.001), 0);
+                ring.add(at + i, 0.45 * sineTurns(phase) * std::exp(-t / 0.07) * std::min(1.0, t / 0.001), 0);
             }
         } else {  // snare
             OnePole low(5500, false), high(900, true);
@@ -178,6 +188,32 @@ void drums(Ring& ring, int beats) {
                 const double t = static_cast<double>(i) / kSampleRate;
                 ring.add(hat + i, level * high.process(noise.next()) * std::exp(-t / 0.012), 0.35);
             }
+        }
+    }
+}
+
+// A snare roll into the top of the tune at the end of the last bar, and a cymbal crash on the first
+// beat of each half (the first one rings in from the loop's end).
+void fillsAndCrashes(Ring& ring, int beats) {
+    Noise noise(5);
+    const double beatFrames = kSecondsPerBeat * kSampleRate;
+    for (int hit = 0; hit < 6; ++hit) {
+        const double beat = beats - 1.5 + hit * 0.25;
+        OnePole low(6000, false), high(1200, true);
+        const auto at = static_cast<size_t>(std::llround(beat * beatFrames));
+        const double level = 0.12 + 0.04 * hit;
+        for (size_t i = 0; i < static_cast<size_t>(0.12 * kSampleRate); ++i) {
+            const double t = static_cast<double>(i) / kSampleRate;
+            ring.add(at + i, level * high.process(low.process(noise.next())) * std::exp(-t / 0.04), 0.1);
+        }
+    }
+    for (int half = 0; half < 2; ++half) {
+        OnePole high(4500, true);
+        const auto at = static_cast<size_t>(std::llround(half * beats / 2 * beatFrames));
+        for (size_t i = 0; i < static_cast<size_t>(1.6 * kSampleRate); ++i) {
+            const double t = static_cast<double>(i) / kSampleRate;
+            const double shimmer = 0.6 + 0.4 * sineTurns(5420 * t) * sineTurns(3130 * t);
+            ring.add(at + i, 0.16 * high.process(noise.next()) * shimmer * std::exp(-t / 0.45), -0.3);
         }
     }
 }
@@ -205,13 +241,14 @@ Sound makeMusic() {
     const int beats = kMusicBars * kBeatsPerBar;
     Ring ring(static_cast<size_t>(std::llround(beats * kSecondsPerBeat * kSampleRate)));
     const std::vector<Note> tune = melody();
-    play(ring, tune, organ, 0.30, 0.25, 0.1);
+    play(ring, tune, organ, 0.40, 0.25, 0.1);
     std::vector<Note> sparkle;
     for (const Note& n : tune) sparkle.push_back({n.beat, n.beats, n.midi ? n.midi + 12 : 0});
     play(ring, sparkle, glockenspiel, 0.10, 0.5, 1.2);
-    play(ring, bassLine(), bass, 0.45, 0, 0.1);
-    play(ring, chordStabs(), organ, 0.10, -0.4, 0.1);
+    play(ring, bassLine(), bass, 0.36, 0, 0.1);
+    play(ring, chordStabs(), organ, 0.09, -0.4, 0.1);
     drums(ring, beats);
+    fillsAndCrashes(ring, beats);
     echo(ring, kSecondsPerBeat * 0.75, 0.22);
 
     Sound s;

@@ -1,5 +1,6 @@
 // The screen overlays (title logo halves and the two prompts) and the loading window's splash.
 
+#include <algorithm>
 #include <cmath>
 
 #include "Art.h"
@@ -26,8 +27,14 @@ Canvas paintPrompt(const std::string& text, Rgba top, Rgba bottom) {
 
 Canvas paintLogo() {
     // Both halves together: each half is W/2 by 0.2 H on the screen (400 x 120 at 800 x 600).
+    // Each word fills its own half, the two at one letter size, meeting across the middle.
     Canvas c(800, 120, 800, 120);
-    motif::title(c, "LUMEN DRIVE", 30, 8, 740, 104);
+    constexpr double gap = 14, margin = 12, height = 104;
+    const double left = motif::titleAspect("LUMEN"), right = motif::titleAspect("DRIVE");
+    const double h = std::min(height, (400 - gap - margin) / std::max(left, right));
+    const double top = (120 - h) / 2;
+    motif::title(c, "LUMEN", 400 - gap - h * left, top, h * left, h);
+    motif::title(c, "DRIVE", 400 + gap, top, h * right, h);
     return c;
 }
 
@@ -50,17 +57,24 @@ Canvas paintSplash() {
     });
     c.fill(circleShape({320, 298}, 70), radialGradient({320, 280}, 80, rgb(0xfff1a6), rgb(0xf26b1d)));
     c.fill(rectShape(0, 297.6, w, h), linearGradient({0, 298}, rgb(0x2f6b34), {0, h}, rgb(0x16331a)));
-    c.fill(polygonShape({{300, 298}, {340, 298}, {560, h}, {80, h}}), linearGradient({0, 298}, rgb(0x6d6a75), {0, h}, rgb(0x3c3a42)));
+    c.fill(polygonShape({{300, 298}, {340, 298}, {560, h}, {80, h}}),
+           linearGradient({0, 298}, rgb(0x6d6a75), {0, h}, rgb(0x3c3a42)));
     for (int i = 0; i < 6; ++i) {
         const double t0 = std::pow((i + 0.2) / 6.0, 1.5), t1 = std::pow((i + 0.6) / 6.0, 1.5);
-        c.fill(polygonShape({{320 - 1 - 6 * t0, 298 + 182 * t0}, {320 + 1 + 6 * t0, 298 + 182 * t0},
-                             {320 + 1 + 6 * t1, 298 + 182 * t1}, {320 - 1 - 6 * t1, 298 + 182 * t1}}),
+        c.fill(polygonShape({{320 - 1 - 6 * t0, 298 + 182 * t0},
+                             {320 + 1 + 6 * t0, 298 + 182 * t0},
+                             {320 + 1 + 6 * t1, 298 + 182 * t1},
+                             {320 - 1 - 6 * t1, 298 + 182 * t1}}),
                rgb(0xf6d04a));
     }
     motif::title(c, "LUMEN DRIVE", 40, 70, 560, 110);
     drawText(c, renderText(Typeface::Gothic, "A COIN-OPERATED DRIVING MACHINE"), 120, 190, 400, 24,
              {solid(rgb(kCream)), {}, 1.0});
-    drawText(c, renderText(Typeface::Condensed, "LOADING..."), 260, 440, 120, 22, {solid(rgb(0xf4f1e6)), {}, 1.0});
+    for (double side : {-1.0, 1.0}) {
+        c.fill(lineShape({320 + side * 19, 299}, {320 + side * 228, h + 2}, 4), rgb(0xf4f1e6));
+    }
+    c.fill(roundedRect(500, 432, 628, 466, 8), rgb(0x000000, 0.6));
+    drawText(c, renderText(Typeface::Condensed, "LOADING..."), 510, 438, 108, 22, {solid(rgb(0xf4f1e6)), {}, 1.0});
     return c;
 }
 

@@ -14,13 +14,11 @@ double signedArea(const std::vector<Vec2>& p) {
 bool pointInTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     auto side = [](Vec2 p1, Vec2 p2, Vec2 p3) { return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y); };
     const double d1 = side(p, a, b), d2 = side(p, b, c), d3 = side(p, c, a);
-    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
-Vec3 perpendicular(Vec3 axis, Vec3 reference) {
-    return normalize(reference - axis * dot(reference, axis));
-}
+Vec3 perpendicular(Vec3 axis, Vec3 reference) { return normalize(reference - axis * dot(reference, axis)); }
 
 }  // namespace
 
@@ -86,8 +84,8 @@ void addProfilePrism(Mesh& mesh, const std::vector<Vec2>& zy, double x0, double 
         // Outward normal of the outline edge in the (z, y) plane.
         const Vec2 d = b - a;
         const Vec3 out = normalize(Vec3{0, -d.x * orientation, d.y * orientation});
-        mesh.addQuad({{x0, a.y, a.x}, {x1, a.y, a.x}, {x1, b.y, b.x}, {x0, b.y, b.x}},
-                     {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, bandMaterials[i], out);
+        mesh.addQuad({{x0, a.y, a.x}, {x1, a.y, a.x}, {x1, b.y, b.x}, {x0, b.y, b.x}}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}},
+                     bandMaterials[i], out);
     }
     const std::vector<int> tris = triangulate(zy);
     for (int side = 0; side < 2; ++side) {
@@ -95,8 +93,8 @@ void addProfilePrism(Mesh& mesh, const std::vector<Vec2>& zy, double x0, double 
         const Vec3 normal{side == 0 ? -1.0 : 1.0, 0, 0};
         const auto base = static_cast<uint32_t>(mesh.vertices.size());
         for (Vec2 p : zy) {
-            double u = (p.x - zmin) / (zmax - zmin);
-            if (side == 0) u = 1.0 - u;
+            const double along = (p.x - zmin) / (zmax - zmin);
+            const double u = side == 1 ? 0.5 * along : 1.0 - 0.5 * along;
             mesh.addVertex({x, p.y, p.x}, normal, {u, (ymax - p.y) / (ymax - ymin)});
         }
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -123,8 +121,8 @@ void addLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, Vec3 origin,
     for (int s = 0; s < segments; ++s) {
         for (uint32_t i = 0; i + 1 < rows; ++i) {
             const uint32_t a = base + s * rows + i, b = a + 1, c = a + rows, d = c + 1;
-            const Vec3 outward = mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal +
-                                 mesh.vertices[d].normal;
+            const Vec3 outward =
+                mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal + mesh.vertices[d].normal;
             const double area = length(cross(mesh.vertices[b].position - mesh.vertices[a].position,
                                              mesh.vertices[c].position - mesh.vertices[a].position));
             if (area < 1e-9 && length(mesh.vertices[b].position - mesh.vertices[a].position) < 1e-9) continue;
@@ -150,8 +148,12 @@ void addRod(Mesh& mesh, Vec3 from, Vec3 to, double radius, int segments, uint32_
     const Vec3 dir = axis * (1.0 / len);
     const Vec3 ref = std::fabs(dir.y) < 0.9 ? Vec3{0, 1, 0} : Vec3{1, 0, 0};
     addLathe(mesh,
-             {{0, 0, 0, -1, 0}, {radius, 0, 0, -1, 0}, {radius, 0, 1, 0, 0}, {radius, len, 1, 0, 1},
-              {radius, len, 0, 1, 1}, {0, len, 0, 1, 1}},
+             {{0, 0, 0, -1, 0},
+              {radius, 0, 0, -1, 0},
+              {radius, 0, 1, 0, 0},
+              {radius, len, 1, 0, 1},
+              {radius, len, 0, 1, 1},
+              {0, len, 0, 1, 1}},
              from, dir, ref, segments, material);
 }
 

@@ -16,8 +16,9 @@ void addBox(Mesh& mesh, Vec3 min, Vec3 max, uint32_t material);
 
 // A side profile (z, y pairs, going round the outline) extruded across x from x0 to x1.
 // Band i joins profile point i to point i + 1 and takes bandMaterials[i]; the two end caps take
-// capMaterial, textured by their (z, y) position over the profile's bounds, mirrored on the -x cap so
-// the picture reads the same way from both sides.
+// capMaterial, textured by their (z, y) position over the profile's bounds: the +x cap from the left
+// half of the picture (front at its left edge), the -x cap from the right half (front at its right edge),
+// so each side can carry lettering that reads from outside.
 void addProfilePrism(Mesh& mesh, const std::vector<Vec2>& profileZY, double x0, double x1,
                      const std::vector<uint32_t>& bandMaterials, uint32_t capMaterial);
 

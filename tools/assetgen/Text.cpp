@@ -14,27 +14,46 @@ constexpr int kRenderSize = 220;  // points; the ink is scaled down into the pic
 
 const char* fontPath(Typeface face) {
     switch (face) {
-        case Typeface::Display: return "/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf";
-        case Typeface::Condensed: return "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Bold.otf";
-        case Typeface::Gothic: return "/usr/share/fonts/opentype/urw-base35/URWGothic-Demi.otf";
+        case Typeface::Display:
+            return "/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf";
+        case Typeface::Condensed:
+            return "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Bold.otf";
+        case Typeface::Gothic:
+            return "/usr/share/fonts/opentype/urw-base35/URWGothic-Demi.otf";
     }
     return "";
 }
 
-TTF_Font* openFont(Typeface face) {
-    static std::map<Typeface, TTF_Font*> open;
-    if (auto it = open.find(face); it != open.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    const char* path = fontPath(face);
-    if (!std::filesystem::exists(path)) {
-        throw std::runtime_error(std::string("font not found: ") + path + " (install fonts-urw-base35)");
+// The fonts opened so far, closed again when the program ends.
+class FontCache {
+public:
+    ~FontCache() {
+        for (auto& [face, font] : open_) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
     }
-    TTF_Font* font = TTF_OpenFont(path, kRenderSize);
-    if (!font) throw std::runtime_error(TTF_GetError());
-    TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    TTF_SetFontKerning(font, 1);
-    open[face] = font;
-    return font;
+
+    TTF_Font* get(Typeface face) {
+        if (auto it = open_.find(face); it != open_.end()) return it->second;
+        if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+        const char* path = fontPath(face);
+        if (!std::filesystem::exists(path)) {
+            throw std::runtime_error(std::string("font not found: ") + path + " (install fonts-urw-base35)");
+        }
+        TTF_Font* font = TTF_OpenFont(path, kRenderSize);
+        if (!font) throw std::runtime_error(TTF_GetError());
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        TTF_SetFontKerning(font, 1);
+        open_[face] = font;
+        return font;
+    }
+
+private:
+    std::map<Typeface, TTF_Font*> open_;
+};
+
+TTF_Font* openFont(Typeface face) {
+    static FontCache fonts;
+    return fonts.get(face);
 }
 
 Mask surfaceAlpha(SDL_Surface* rendered, int offset, int width, int height) {
@@ -108,18 +127,19 @@ TextInk renderText(Typeface face, const std::string& text, double outlineWidth) 
     return ink;
 }
 
-Placed drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
-                const TextStyle& style) {
-    const double inkAspect = ink.fill.width * style.squeeze / std::max(1, ink.fill.height);
-    double w = boxW, h = boxW / inkAspect;
-    if (h > boxH) {
-        h = boxH;
-        w = boxH * inkAspect;
-    }
-    const Placed at{boxLeft + (boxW - w) / 2, boxTop + (boxH - h) / 2, w, h};
-    if (ink.outline.width > 0 && style.outline) canvas.fillMask(ink.outline, at.left, at.top, w, h, style.outline);
-    canvas.fillMask(ink.fill, at.left, at.top, w, h, style.fill);
-    return at;
+double inkAspect(const TextInk& ink, double squeeze) { return ink.fill.width * squeeze / std::max(1, ink.fill.height); }
+
+void drawTextAt(Canvas& canvas, const TextInk& ink, double left, double top, double height, const TextStyle& style) {
+    const double w = height * inkAspect(ink, style.squeeze);
+    if (ink.outline.width > 0 && style.outline) canvas.fillMask(ink.outline, left, top, w, height, style.outline);
+    canvas.fillMask(ink.fill, left, top, w, height, style.fill);
+}
+
+void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
+              const TextStyle& style) {
+    const double aspect = inkAspect(ink, style.squeeze);
+    const double h = std::min(boxH, boxW / aspect);
+    drawTextAt(canvas, ink, boxLeft + (boxW - h * aspect) / 2, boxTop + (boxH - h) / 2, h, style);
 }
 
 }  // namespace assetgen

@@ -24,16 +24,17 @@ TextInk renderText(Typeface face, const std::string& text, double outlineWidth =
 
 struct TextStyle {
     Paint fill;
-    Paint outline;              // used when the ink was rendered with an outline
-    double squeeze = 1.0;       // width factor applied on top of the font's own shape
+    Paint outline;         // used when the ink was rendered with an outline
+    double squeeze = 1.0;  // width factor applied on top of the font's own shape
 };
 
 // Draws the ink centred in the box, as large as fits (keeping the letters' shape apart from squeeze).
-// Returns the logical rectangle the ink was drawn into: left, top, width, height.
-struct Placed {
-    double left, top, width, height;
-};
-Placed drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
-                const TextStyle& style);
+// Draws the ink with its top-left corner at (left, top), `height` high.
+void drawTextAt(Canvas& canvas, const TextInk& ink, double left, double top, double height, const TextStyle& style);
+// Width over height of the ink as drawText and drawTextAt lay it out.
+double inkAspect(const TextInk& ink, double squeeze = 1.0);
+
+void drawText(Canvas& canvas, const TextInk& ink, double boxLeft, double boxTop, double boxW, double boxH,
+              const TextStyle& style);
 
 }  // namespace assetgen

@@ -31,8 +31,7 @@ Mesh buildWheel() {
     hub.texture = texture::kWheelHub;
 
     const Vec3 up{0, 1, 0};
-    addLathe(mesh, torusProfile(layout::kWheelRadius, layout::kWheelGrip, 16), {0, 0, 0}, up, {1, 0, 0}, 64,
-             kWheelRim);
+    addLathe(mesh, torusProfile(layout::kWheelRadius, layout::kWheelGrip, 16), {0, 0, 0}, up, {1, 0, 0}, 64, kWheelRim);
     // Three spokes, dished: the hub stands toward the player.
     for (int i = 0; i < 3; ++i) {
         const double a = kPi / 2 + i * 2 * kPi / 3;
@@ -41,7 +40,12 @@ Mesh buildWheel() {
     }
     // Hub: a chrome boss with a painted cap.
     addLathe(mesh,
-             {{11, -3, 0, -1, 1}, {11, -3, 1, 0, 1}, {11, 4, 1, 0, 0.5}, {11, 4, 0.3, 1, 0.5}, {9.5, 6, 0, 1, 0}},
+             {{0, -3, 0, -1, 1},
+              {11, -3, 0, -1, 1},
+              {11, -3, 1, 0, 1},
+              {11, 4, 1, 0, 0.5},
+              {11, 4, 0.3, 1, 0.5},
+              {9.5, 6, 0, 1, 0}},
              {0, 0, 0}, up, {1, 0, 0}, 48, kWheelSpokes);
     addDisc(mesh, {0, 6.05, 0}, up, {1, 0, 0}, 9.5, 48, kWheelHubCap);
     return mesh;

@@ -57,9 +57,8 @@ std::string formatXFile(const Mesh& mesh) {
     out += " }\n";
 
     out += "\n MeshNormals {\n  " + std::to_string(mesh.vertices.size()) + ";\n";
-    writeList(out, mesh.vertices, "  ", [&](const Vertex& v) {
-        out += num(v.normal.x) + ";" + num(v.normal.y) + ";" + num(v.normal.z) + ";";
-    });
+    writeList(out, mesh.vertices, "  ",
+              [&](const Vertex& v) { out += num(v.normal.x) + ";" + num(v.normal.y) + ";" + num(v.normal.z) + ";"; });
     out += "  " + std::to_string(mesh.faces.size()) + ";\n";
     writeList(out, mesh.faces, "  ", writeFace);
     out += " }\n";
