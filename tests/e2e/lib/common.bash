@@ -65,4 +65,18 @@ screenshot() { import -window "$1" "$shots/$2.png"; }
 crop() { convert "$1" -crop "$3" +repage "$2"; }
 
 # The number of pixels that differ (by more than a small fuzz) between two images of one size.
-pixels_differing() { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | sed 's/[^0-9.e+].*//'; }
+pixels_differing() { { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 || true; } | sed 's/[^0-9.e+].*//'; }
+
+# Waits up to $3 seconds until the rectangle $2 of window $1 stops changing (a camera glide has arrived):
+# two screenshots 0.3 s apart that differ in fewer than $4 pixels (default 150).
+wait_until_still() {
+  local id="$1" rect="$2" seconds="$3" limit="${4:-150}" previous="$work/still-a.png" current="$work/still-b.png"
+  import -window "$id" "$work/still.png" && crop "$work/still.png" "$previous" "$rect"
+  for _ in $(seq $((seconds * 10 / 3))); do
+    sleep 0.3
+    import -window "$id" "$work/still.png" && crop "$work/still.png" "$current" "$rect"
+    [ "$(pixels_differing "$previous" "$current")" -lt "$limit" ] && return 0
+    cp "$current" "$previous"
+  done
+  return 1
+}
