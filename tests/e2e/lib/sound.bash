@@ -35,6 +35,17 @@ start_recording() {
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$1" start_program
 }
 
+# Waits up to a minute until recording $1 holds $2 seconds of sound.
+wait_for_recording() {
+  local bytes
+  bytes=$(awk -v seconds="$2" 'BEGIN { printf "%d", seconds * 48000 * 8 }')
+  for _ in $(seq 600); do
+    [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$bytes" ] && return 0
+    sleep 0.1
+  done
+  fail "the recording did not reach $2 seconds"
+}
+
 # Sends Escape and checks that the program ends with status 0.
 end_program() {
   send_keys "$1" Escape
