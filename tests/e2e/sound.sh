@@ -12,7 +12,7 @@ full=(0.7 1.3)       # gain of a sound played at full volume
 music=(0.17 0.33)    # the music's level -25: a volume of -12.5 dB (gain 0.237)
 
 # Plays one ride with the default keys while recording to $1: a coin, steering keys in the card view
-# (where they do nothing), start, a steering key every half second from the glide to the player's seat
+# (where they do nothing), start, a steering key every half second from the glide to the player's seat on
 # until well after the ride's end, a second coin in the result view, exit once the recording holds $2
 # seconds (default 0). Keeps the wall-clock times of the coins (coin_walls), of the start key (start_wall)
 # and of the steering keys (steer_walls).
@@ -44,7 +44,8 @@ record_ride() {
 }
 
 # Checks that recording $1 holds the two coins at full volume and the music from before the first coin;
-# sets coin_times to the coins' onsets in the recording.
+# sets coin_times to the coins' onsets in the recording, music_start to the music's first onset and
+# music_restarts to the later places where its opening is heard.
 check_coins_and_music() {
   mapfile -t coin_times < <(onsets "$1" coin "${full[@]}")
   [ "${#coin_times[@]}" = 2 ] || fail "$2: ${#coin_times[@]} coin sounds heard for 2 coins (at ${coin_times[*]} s)"
