@@ -95,8 +95,10 @@ end_program "$main"
 mapfile -t coin_times < <(onsets "$work/no-music.raw" coin "${full[@]}")
 [ "${#coin_times[@]}" = 1 ] || fail "music off: ${#coin_times[@]} coin sounds heard for one coin"
 [ -z "$(onsets "$work/no-music.raw" music 0 10 --seconds 0.5)" ] || fail "music heard with the music disabled"
+# The onsets are rounded to milliseconds: the silence is looked for up to 10 ms before the coin.
+coin_start=$(awk -v t="${coin_times[0]}" 'BEGIN { print t - 0.01 }')
 coin_end=$(awk -v t="${coin_times[0]}" 'BEGIN { print t + 0.45 }')
-for range in "0 ${coin_times[0]}" "$coin_end 1e9"; do
+for range in "0 $coin_start" "$coin_end 1e9"; do
   # shellcheck disable=SC2086
   level=$(peak_level "$work/no-music.raw" $range)
   holds "a < 0.0001" "$level" || fail "music off: sound at level $level besides the coin (seconds $range)"
