@@ -15,7 +15,7 @@ install(CODE "
 ")
 install(FILES ${CMAKE_SOURCE_DIR}/data/lumdrv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LUMDRV_ICON_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-        RENAME lumdrv.png OPTIONAL)
+        RENAME lumdrv.png)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumdrv)

@@ -38,7 +38,8 @@ void frmMain::Form_Load() {
     wheelSpinAxis = {0, 1, 0};
     signSpinAxis = {0, 0, 1};
 
-    window = window::CreateSdlWindow({"Lumen Drive", 640, 480, /*centred=*/true, /*opengl=*/true});
+    window = window::CreateSdlWindow({"Lumen Drive", 640, 480, /*centred=*/true, /*opengl=*/true,
+                                      files::ProgramFolder() + "\\graphics\\lumdrv_icon.png"});
     window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
                             [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
                             [this] { KillEngine(); }});

@@ -7,7 +7,8 @@ frmLoading::frmLoading(window::TimerSet& timers, frmMain& mainWindow)
     : mainWindow_(mainWindow), timFormLoad(timers, "timFormLoad", 300, false, [this] { timFormLoad_Timer(); }) {}
 
 void frmLoading::Show() {
-    window_ = window::CreateSdlWindow({"Loading....", 312, 206, /*centred=*/true, /*opengl=*/false});
+    window_ = window::CreateSdlWindow({"Loading....", 312, 206, /*centred=*/true, /*opengl=*/false,
+                                        files::ProgramFolder() + "\\graphics\\lumdrv_icon.png"});
     // Closing the loading window before the game has opened ends the program; afterwards it only goes away.
     window_->SetKeyHandlers({nullptr, nullptr, [this] {
                                  if (!mainWindow_.window) mainWindow_.endProgram(0);

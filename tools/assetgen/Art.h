@@ -36,6 +36,8 @@ Canvas logoHalf(const Canvas& logo, int half);
 Canvas paintCoinPrompt();
 Canvas paintStartPrompt();
 Canvas paintSplash();
+// The program's icon for menus and the window: the sign's face.
+Canvas paintIcon();
 
 // Shared motifs of the machine's art.
 namespace motif {

@@ -54,6 +54,7 @@ void writeScreenArt(const fs::path& graphics) {
     paintCoinPrompt().savePng((graphics / "coin.png").string());
     paintStartPrompt().savePng((graphics / "PressStart.png").string());
     paintSplash().saveJpg((graphics / "splash.jpg").string(), 90);
+    paintIcon().savePng((graphics / "lumdrv_icon.png").string());
 }
 
 void writeSounds(const fs::path& music, const fs::path& effects) {

@@ -79,3 +79,20 @@ Canvas paintSplash() {
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+Canvas paintIcon() {
+    // The round sign's face, cut out of its square picture, on a transparent ground.
+    const Canvas face = paintSignFace();
+    Canvas icon(256, 256, 200, 200);
+    const double scale = face.width() / 200.0;
+    icon.fill(circleShape({100, 100}, 99), [&](Vec2 p) {
+        const int x = std::clamp(static_cast<int>(p.x * scale), 0, face.width() - 1);
+        const int y = std::clamp(static_cast<int>(p.y * scale), 0, face.height() - 1);
+        return face.pixel(x, y);
+    });
+    return icon;
+}
+
+}  // namespace assetgen

@@ -43,6 +43,12 @@ public:
             throw platform::PlatformError(platform::ERR_DEVICE,
                                           "The window \"" + options.caption + "\" could not be made: " + SDL_GetError());
         RegisterTarget(SDL_GetWindowID(window_), this);
+        if (!options.iconPath.empty() && files::FileExists(options.iconPath)) {
+            if (SDL_Surface* icon = IMG_Load(files::Resolve(options.iconPath).c_str())) {
+                SDL_SetWindowIcon(window_, icon);
+                SDL_FreeSurface(icon);
+            }
+        }
     }
     ~SdlWindow() override {
         UnregisterTarget(SDL_GetWindowID(window_));

@@ -38,6 +38,7 @@ struct WindowOptions {
     int clientHeight96 = 0;
     bool centred = false;
     bool opengl = false;  // the graphics device will draw into it
+    std::string iconPath;  // a picture for the window's icon; none when empty or unreadable
 };
 
 // Creates a hidden SDL window; throws platform::PlatformError when it cannot.

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installing: "cmake --install" puts the program folder under lib/lumdrv with a link in bin/ and a menu
+# entry; the game starts through the link and through the entry's command. Installed where the user
+# cannot write, "-cfg" saves into the user's configuration folder, the game started next reads that file,
+# and the installed default stays as it was.
+source "$(dirname "$0")/lib/common.bash"
+
+build_dir=$(cd "$dist_source/.." && pwd)
+# The install must be readable by another user, so it does not go into the private work folder.
+prefix=$(mktemp -d)
+user_home=$(mktemp -d)
+trap 'cleanup; rm -rf "$prefix" "$user_home"' EXIT
+chmod 755 "$prefix"
+chown nobody "$user_home"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "the install failed"
+
+[ -L "$prefix/bin/lumdrv" ] || fail "no link in bin/"
+[ -x "$prefix/lib/lumdrv/lumdrv" ] || fail "no program under lib/lumdrv"
+[ -f "$prefix/lib/lumdrv/models/lumdrv/cabinet/lumdrv.x" ] || fail "the machine was not installed"
+[ -f "$prefix/share/icons/hicolor/256x256/apps/lumdrv.png" ] || fail "no icon"
+desktop="$prefix/share/applications/lumdrv.desktop"
+[ -f "$desktop" ] || fail "no menu entry"
+command=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
+[ "$command" = lumdrv ] || fail "the menu entry runs '$command'"
+cmp -s "$prefix/lib/lumdrv/lumdrv.cfg" "$(dirname "$0")/../../data/lumdrv.cfg" || fail "the installed settings are not the defaults"
+
+# Plays until the main window is up, then ends with the key $1 (xdotool name); checks status 0.
+play_and_quit() {
+  local main
+  main=$(wait_for_window "^Lumen Drive$" 30) || fail "no main window; stderr: $(cat "$work/err")"
+  sleep 1
+  send_keys "$main" "$1"
+  wait_for_exit 10 || fail "the key $1 did not end the program"
+  [ "$exit_status" = 0 ] || fail "the program ended with status $exit_status"
+}
+
+# Through the link in bin/, and through the menu entry's command found on the PATH.
+start_program_at() { "$@" >"$work/out" 2>"$work/err" & program_pid=$!; }
+start_program_at "$prefix/bin/lumdrv"
+play_and_quit Escape
+start_program_at env PATH="$prefix/bin:$PATH" "$command"
+play_and_quit Escape
+
+# Installed where the user cannot write.
+chmod -R a-w "$prefix"
+before=$(cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+as_user() { runuser -u nobody -- env HOME="$user_home" XDG_CONFIG_HOME="$user_home/config" DISPLAY="$DISPLAY" "$@"; }
+
+start_program_at as_user "$prefix/bin/lumdrv" -cfg
+settings=$(wait_for_window "^Game Settings$" 20) || fail "no settings window; stderr: $(cat "$work/err")"
+sleep 0.5
+xdotool windowfocus --sync "$settings"
+xdotool key --window "$settings" alt+s 2>/dev/null || true  # the window may be gone before the key comes up
+wait_for_exit 10 || fail "Save and Exit did not end the dialog; stderr: $(cat "$work/err")"
+[ "$exit_status" = 0 ] || fail "Save and Exit ended with status $exit_status"
+saved="$user_home/config/lumdrv/lumdrv.cfg"
+[ -f "$saved" ] || fail "nothing saved in the user's folder"
+cmp -s "$saved" "$prefix/lib/lumdrv/lumdrv.cfg" || fail "the saved settings differ from the installed ones"
+
+# The game reads the user's file: make Q the exit key there; Escape then does nothing.
+sed -i '14s/.*/ 81 \r/' "$saved"
+start_program_at as_user "$prefix/bin/lumdrv"
+main=$(wait_for_window "^Lumen Drive$" 30) || fail "no main window as the user; stderr: $(cat "$work/err")"
+sleep 1
+send_keys "$main" Escape
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "Escape ended the game although the user's file binds Q"
+play_and_quit q
+
+after=$(cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+[ "$before" = "$after" ] || fail "the installed files changed"
+chmod -R u+w "$prefix"
+echo "install: ok"
