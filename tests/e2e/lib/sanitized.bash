@@ -1,6 +1,9 @@
 # Running a program built with the sanitizers (after common.bash): every report goes to files
 # $work/sanitizer.<pid>, and the leak check runs when the program ends, although it ends through _Exit.
 lib_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# Freed memory waits this long in quarantine (to catch uses after free) before it is reused; the default
+# 256 MiB would make the resident size swing by hundreds of MiB with the renderer's per-frame buffers.
+quarantine_mib=16
 
 # Starts $dist/lumdrv in the background like start_program, with the sanitizers' reports sent to files.
 start_sanitized_program() {
@@ -11,7 +14,7 @@ start_sanitized_program() {
     fail "cannot build the leak check"
   # The sanitizer runtime must come first among the preloaded libraries.
   LD_PRELOAD="$runtime:$work/leak_check_at_exit.so" \
-    ASAN_OPTIONS="log_path=$work/sanitizer:detect_leaks=1" \
+    ASAN_OPTIONS="log_path=$work/sanitizer:detect_leaks=1:quarantine_size_mb=$quarantine_mib" \
     UBSAN_OPTIONS="log_path=$work/sanitizer:print_stacktrace=1" \
     LSAN_OPTIONS="suppressions=$lib_dir/lsan.supp:print_suppressions=0" \
     "$dist/lumdrv" "$@" >"$work/out" 2>"$work/err" &
