@@ -6,6 +6,7 @@
 //            blend and scene state set once before the loop; per frame one world transform per model, per
 //            subset texture + material + draw, and for the overlays one vertex format and alpha operation
 //            (set back after them)
+// A third pass, clear and present only, shows what a frame costs before anything is drawn.
 // Both wall time and processor time (all the process's threads, the rasteriser's included) are reported.
 // Usage: frame_cost [program folder] [frames per round] [rounds]   (defaults: the build's dist, 100, 5)
 
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "config/Settings.h"
@@ -59,6 +61,19 @@ config::Settings DefaultSettings() {
     s.keyViewChange = 86;
     s.keyExit = 27;
     return s;
+}
+
+// A figure of /proc/self/status in MiB, such as "VmRSS:".
+double StatusMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + field.size()) / 1024;
+    return 0;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 float Radians(float degrees) { return degrees * (kPi / 180.0f); }
@@ -167,10 +182,20 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
     form.game.attractMode = true;
     form.game.signAngle = 0;
     form.game.cabinetAngle = 180;
+    const auto initialiseStart = std::chrono::steady_clock::now();
     if (!form.Initialise()) {
         std::fprintf(stderr, "the machine in %s could not be loaded\n", programFolder.c_str());
         return 1;
     }
+    const double initialiseMs = MillisecondsSince(initialiseStart);
+    const double residentMiB = StatusMiB("VmRSS:");
+    // The set-up's parts, run once more: the scene loading and the sound set-up (the rest is the device).
+    const auto geometryStart = std::chrono::steady_clock::now();
+    form.InitGeometry();
+    const double geometryMs = MillisecondsSince(geometryStart);
+    const auto soundsStart = std::chrono::steady_clock::now();
+    form.SetupSounds();
+    const double soundsMs = MillisecondsSince(soundsStart);
     game::SetCamera(game::CameraPreset("attractmode"));
     auto& device = static_cast<gfx::gl::GlDevice&>(*engine::d3dDevice);
     device.SetPresentPacing(false);
@@ -185,6 +210,11 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
     };
     MinimalRenderer minimal(form);
     auto minimalPass = [&] { minimal.Frame(); };
+    // What every frame costs whatever it draws: the clear and the present.
+    auto emptyPass = [&] {
+        device.Clear(gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0, 1.0f, 0);
+        device.Present();
+    };
 
     // Both draw the same picture: one frame each from the same cabinet angle, back buffers compared. (The
     // program's first frame is drawn under the start-up ambient light; the second, compared here, is not.)
@@ -202,7 +232,7 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
     for (size_t i = 0; i < programPicture.rgba.size() && i < minimalPicture.rgba.size(); ++i)
         differing += programPicture.rgba[i] != minimalPicture.rgba[i];
 
-    Totals programTotals, minimalTotals, warmUp;
+    Totals programTotals, minimalTotals, emptyTotals, warmUp;
     Measure(warmUp, 20, programPass);
     minimal.SetUp();
     Measure(warmUp, 20, minimalPass);
@@ -210,6 +240,7 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
         Measure(programTotals, framesPerRound, programPass);
         minimal.SetUp();  // the program's frame leaves scene mode with blend preset 1
         Measure(minimalTotals, framesPerRound, minimalPass);
+        Measure(emptyTotals, framesPerRound, emptyPass);
     }
 
     int subsets = 0;
@@ -223,10 +254,15 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
                     1000 * t.wall / t.frames, 1000 * t.cpu / t.frames, t.frames / t.wall);
     };
     std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("  set-up: Initialise %.1f ms; run again: scene loading (InitGeometry) %.1f ms, sound set-up %.1f ms\n",
+                initialiseMs, geometryMs, soundsMs);
+    std::printf("  resident after Initialise (device, scene, effect sounds; no music): %.1f MiB; after the frames: %.1f MiB\n",
+                residentMiB, StatusMiB("VmRSS:"));
     std::printf("  pictures of the two renderers differ in %zu of %zu colour bytes\n", differing,
                 programPicture.rgba.size());
     line("program", programTotals);
     line("minimal", minimalTotals);
+    line("empty", emptyTotals);
     std::printf("  ratio program / minimal: %.2f wall, %.2f processor\n", programTotals.wall / minimalTotals.wall,
                 programTotals.cpu / minimalTotals.cpu);
     std::fflush(stdout);
