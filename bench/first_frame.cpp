@@ -70,8 +70,9 @@ double Changed(const std::vector<unsigned long>& before, const std::vector<unsig
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }  // the window may go away between calls
 
-// One run: milliseconds from the start to the first frame, or a negative number when none was seen.
-double OneRun(Display* display, const std::string& name, char** command) {
+// One run: milliseconds from the start to the first frame, or a negative number when none was seen; and
+// from the start to the window's mapping.
+double OneRun(Display* display, const std::string& name, char** command, double& mappedMs) {
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -89,7 +90,10 @@ double OneRun(Display* display, const std::string& name, char** command) {
         }
         if (window == 0) {
             window = FindWindow(display, name);
-            if (window != 0) mapped = SampleRows(display, window);
+            if (window != 0) {
+                mapped = SampleRows(display, window);
+                mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            }
         } else if (Changed(mapped, SampleRows(display, window)) > kChangedShare) {
             result = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             break;
@@ -116,20 +120,24 @@ int main(int argc, char** argv) {
     XSetErrorHandler(&IgnoreErrors);
     const std::string name = argv[1];
     const int runs = std::atoi(argv[2]);
-    std::vector<double> times;
+    std::vector<double> times, mappedTimes;
     for (int run = 0; run < runs; ++run) {
-        const double ms = OneRun(display, name, argv + 3);
+        double mappedMs = 0;
+        const double ms = OneRun(display, name, argv + 3, mappedMs);
         if (ms < 0) {
             std::fprintf(stderr, "run %d: no first frame within %.0f s\n", run, kTimeoutSeconds);
             continue;
         }
         times.push_back(ms);
+        mappedTimes.push_back(mappedMs);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the display settle
     }
     XCloseDisplay(display);
     if (times.empty()) return 1;
     std::sort(times.begin(), times.end());
+    std::sort(mappedTimes.begin(), mappedTimes.end());
     std::printf("first frame of \"%s\" after start, %zu runs: min %.1f ms  median %.1f ms  max %.1f ms\n",
                 name.c_str(), times.size(), times.front(), times[times.size() / 2], times.back());
+    std::printf("window mapped after start: median %.1f ms\n", mappedTimes[mappedTimes.size() / 2]);
     return 0;
 }
