@@ -176,7 +176,7 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
     MainModule::gameName = "lumdrv";
 
     frmMain form(window::WindowTimers());
-    form.window = window::CreateSdlWindow({"Lumen Drive", 640, 480, true, true});
+    form.window = window::CreateSdlWindow({"Lumen Drive", 640, 480, true, true, {}});
     form.window->Show();
     game::SetupCameras();
     form.game.attractMode = true;

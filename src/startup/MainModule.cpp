@@ -42,6 +42,7 @@ void StartUp() {
 }
 
 int Main(int argc, char** argv) {
+    window::PreparePlatform();
     for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     try {
         StartUp();
@@ -51,9 +52,11 @@ int Main(int argc, char** argv) {
             case Outcome::Loading: break;
         }
         // The loading window opens the main window, whose load handler runs the game until the program ends.
-        static frmMain mainWindow(window::WindowTimers());
-        static frmLoading loadingWindow(window::WindowTimers(), mainWindow);
-        loadingWindow.Show();
+        // Both live to the end of the process and are never destroyed: the program may end from inside
+        // their handlers (or from a library that calls exit), with their routines still on the stack.
+        auto* mainWindow = new frmMain(window::WindowTimers());
+        auto* loadingWindow = new frmLoading(window::WindowTimers(), *mainWindow);
+        loadingWindow->Show();
         for (;;) {
             window::WaitForEvents(100);
             window::DoEvents();

@@ -120,6 +120,8 @@ private:
 
 }  // namespace
 
+void PreparePlatform() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
+
 std::unique_ptr<Window> CreateSdlWindow(const WindowOptions& options) { return std::make_unique<SdlWindow>(options); }
 
 }  // namespace window

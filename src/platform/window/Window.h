@@ -41,6 +41,10 @@ struct WindowOptions {
     std::string iconPath;  // a picture for the window's icon; none when empty or unreadable
 };
 
+// Readies the platform before anything else runs: the usual signals (SIGTERM, SIGINT) end the process
+// as they do for any program, rather than being turned into window events.
+void PreparePlatform();
+
 // Creates a hidden SDL window; throws platform::PlatformError when it cannot.
 std::unique_ptr<Window> CreateSdlWindow(const WindowOptions& options);
 
