@@ -66,6 +66,12 @@ garbage_bytes() {
   /usr/bin/python3 -c "import random, sys; random.seed(7); sys.stdout.buffer.write(random.randbytes(int(sys.argv[1])))" "$1"
 }
 
+# Fails with message $1, adding whether the program still runs or how it ended, and what it printed.
+fail_with_state() {
+  if wait_for_exit 1; then fail "$1, ended with status $exit_status; stderr: $(program_errors)"; fi
+  fail "$1, still running; stderr: $(program_errors)"
+}
+
 # The number of samples that are not zero in the 32-bit float recording $1.
 loud_samples() {
   /usr/bin/python3 -c "import sys, numpy; print(numpy.count_nonzero(numpy.fromfile(sys.argv[1], dtype=numpy.float32)))" "$1"
