@@ -85,7 +85,7 @@ void ReadJpeg(const Buffer& b) {
 std::string ReadImageInfo(const std::string& path) {
     if (!files::FileExists(path)) return "";
     const auto bytes = files::ReadFirstBytes(path, kBufferBytes);
-    if (!bytes) throw platform::PlatformError(platform::ERR_PATH_FILE_ACCESS, "Path/File access error: " + path);
+    if (!bytes) throw platform::PlatformError(platform::ERR_PATH_FILE_ACCESS, "Path/File access error: " + files::Resolve(path));
     return ReadImageInfoFromBytes(*bytes);
 }
 

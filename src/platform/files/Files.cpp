@@ -169,11 +169,11 @@ std::optional<std::string> WriteFileSafely(const std::string& path, const std::s
     const std::string target = Resolve(path);
     std::string temp = target + ".XXXXXX";
     int fd = mkstemp(temp.data());
-    if (fd < 0) return std::string(std::strerror(errno)) + ": " + path;
+    if (fd < 0) return std::string(std::strerror(errno)) + ": " + target;
     auto fail = [&](int err) {
         close(fd);
         unlink(temp.c_str());
-        return std::optional<std::string>(std::string(std::strerror(err)) + ": " + path);
+        return std::optional<std::string>(std::string(std::strerror(err)) + ": " + target);
     };
     size_t written = 0;
     while (written < contents.size()) {
@@ -192,12 +192,12 @@ std::optional<std::string> WriteFileSafely(const std::string& path, const std::s
     if (close(fd) != 0) {
         int err = errno;
         unlink(temp.c_str());
-        return std::string(std::strerror(err)) + ": " + path;
+        return std::string(std::strerror(err)) + ": " + target;
     }
     if (rename(temp.c_str(), target.c_str()) != 0) {
         int err = errno;
         unlink(temp.c_str());
-        return std::string(std::strerror(err)) + ": " + path;
+        return std::string(std::strerror(err)) + ": " + target;
     }
     return std::nullopt;
 }

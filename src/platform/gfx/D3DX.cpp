@@ -1,5 +1,7 @@
 #include "platform/gfx/D3DX.h"
 
+#include "platform/files/Files.h"
+
 #include "platform/gfx/FileBytes.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/xfile/XFile.h"
@@ -15,8 +17,9 @@ constexpr uint32_t kMaxTextureEdge = 16384;
 }  // namespace
 
 LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device& device) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    xfile::XFileContents contents = xfile::ReadXFile(bytes.data(), bytes.size(), path);
+    const std::string file = files::Resolve(path);  // as it stands on disk, for reading and for error texts
+    const std::vector<uint8_t> bytes = ReadFileBytes(file);
+    xfile::XFileContents contents = xfile::ReadXFile(bytes.data(), bytes.size(), file);
     LoadedMesh loaded;
     if (contents.hasMesh) loaded.mesh = device.CreateMesh(contents.mesh);
     loaded.materials = std::move(contents.materials);
@@ -27,13 +30,14 @@ LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device& device
 std::shared_ptr<Texture> D3DX::CreateTextureFromFileEx(Device& device, const std::string& path, uint32_t width,
                                                        uint32_t height, int32_t mipLevels, uint32_t, uint32_t,
                                                        Pool pool, uint32_t, uint32_t, Color) {
-    const Image decoded = DecodeImage(ReadFileBytes(path), path);
+    const std::string file = files::Resolve(path);  // as it stands on disk, for reading and for error texts
+    const Image decoded = DecodeImage(ReadFileBytes(file), file);
     const uint32_t finalWidth = width == 0 ? static_cast<uint32_t>(decoded.width) : width;
     const uint32_t finalHeight = height == 0 ? static_cast<uint32_t>(decoded.height) : height;
     if (finalWidth > kMaxTextureEdge || finalHeight > kMaxTextureEdge)
         throw platform::PlatformError(platform::ERR_OUT_OF_MEMORY,
                                       "Out of memory: texture of " + std::to_string(finalWidth) + " by " +
-                                          std::to_string(finalHeight) + " for " + path);
+                                          std::to_string(finalHeight) + " for " + file);
     return device.CreateTexture(ScaleImagePoint(decoded, finalWidth, finalHeight), mipLevels, pool);
 }
 

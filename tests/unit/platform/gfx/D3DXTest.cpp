@@ -1,3 +1,4 @@
+#include "platform/files/Files.h"
 #include "platform/gfx/D3DX.h"
 
 #include <gtest/gtest.h>
@@ -76,11 +77,12 @@ TEST_F(D3DXTest, MissingOrBrokenFilesRaiseErrorsNamingTheFile) {
     const std::string missing = P("\\models\\missing.x");
     const std::string broken = P("\\models\\broken.x");
     const std::string picture = P("\\models\\picture.png");
+    // The texts name each file as it stands on disk, so that a user can find it.
     const std::pair<int, std::string> expected[] = {
-        {platform::ERR_FILE_NOT_FOUND, missing},
-        {platform::ERR_BAD_FILE_FORMAT, broken},
-        {platform::ERR_FILE_NOT_FOUND, missing},
-        {platform::ERR_BAD_FILE_FORMAT, picture},
+        {platform::ERR_FILE_NOT_FOUND, files::Resolve(missing)},
+        {platform::ERR_BAD_FILE_FORMAT, files::Resolve(broken)},
+        {platform::ERR_FILE_NOT_FOUND, files::Resolve(missing)},
+        {platform::ERR_BAD_FILE_FORMAT, files::Resolve(picture)},
     };
     const std::pair<int, std::string> actual[] = {
         ErrorOf([&] { d3dx.LoadMeshFromX(missing, gfx::MESH_MANAGED, device); }),
@@ -91,6 +93,7 @@ TEST_F(D3DXTest, MissingOrBrokenFilesRaiseErrorsNamingTheFile) {
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(actual[i].first, expected[i].first) << i;
         EXPECT_NE(actual[i].second.find(expected[i].second), std::string::npos) << actual[i].second;
+        EXPECT_EQ(actual[i].second.find('\\'), std::string::npos) << actual[i].second;
     }
     EXPECT_TRUE(device.calls.empty());
 }
