@@ -9,7 +9,8 @@ build_dir=$(cd "$dist_source/.." && pwd)
 # The install must be readable by another user, so it does not go into the private work folder.
 prefix=$(mktemp -d)
 user_home=$(mktemp -d)
-trap 'cleanup; rm -rf "$prefix" "$user_home"' EXIT
+# The installed program run as another user is not our child's child to kill: end it by its path.
+trap 'pkill -9 -f "^$prefix/" 2>/dev/null; cleanup; rm -rf "$prefix" "$user_home"' EXIT
 chmod 755 "$prefix"
 chown nobody "$user_home"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "the install failed"
@@ -30,7 +31,7 @@ play_and_quit() {
   main=$(wait_for_window "^Lumen Drive$" 30) || fail "no main window; stderr: $(cat "$work/err")"
   sleep 1
   send_keys "$main" "$1"
-  wait_for_exit 10 || fail "the key $1 did not end the program"
+  wait_for_exit 10 || fail "the key $1 did not end the program; stderr: $(cat "$work/err")"
   [ "$exit_status" = 0 ] || fail "the program ended with status $exit_status"
 }
 
@@ -44,13 +45,17 @@ play_and_quit Escape
 # Installed where the user cannot write.
 chmod -R a-w "$prefix"
 before=$(cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
-as_user() { runuser -u nobody -- env HOME="$user_home" XDG_CONFIG_HOME="$user_home/config" DISPLAY="$DISPLAY" "$@"; }
+as_user() {
+  runuser -u nobody -- env HOME="$user_home" XDG_CONFIG_HOME="$user_home/config" DISPLAY="$DISPLAY" \
+    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@"
+}
 
 start_program_at as_user "$prefix/bin/lumdrv" -cfg
 settings=$(wait_for_window "^Game Settings$" 20) || fail "no settings window; stderr: $(cat "$work/err")"
 sleep 0.5
 xdotool windowfocus --sync "$settings"
 xdotool key --window "$settings" alt+s 2>/dev/null || true  # the window may be gone before the key comes up
+xdotool keyup alt 2>/dev/null || true  # so that Alt is not left held down for the game after it
 wait_for_exit 10 || fail "Save and Exit did not end the dialog; stderr: $(cat "$work/err")"
 [ "$exit_status" = 0 ] || fail "Save and Exit ended with status $exit_status"
 saved="$user_home/config/lumdrv/lumdrv.cfg"
