@@ -10,7 +10,7 @@ build_dir=$(cd "$dist_source/.." && pwd)
 prefix=$(mktemp -d)
 user_home=$(mktemp -d)
 # The installed program run as another user is not our child's child to kill: end it by its path.
-trap 'pkill -9 -f "^$prefix/" 2>/dev/null; cleanup; rm -rf "$prefix" "$user_home"' EXIT
+trap 'pkill -9 -f "^$prefix/" 2>/dev/null || true; cleanup; rm -rf "$prefix" "$user_home"' EXIT
 chmod 755 "$prefix"
 chown nobody "$user_home"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "the install failed"
