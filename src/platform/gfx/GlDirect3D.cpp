@@ -7,6 +7,7 @@
 
 #include "platform/gfx/gl/DepthFormats.h"
 #include "platform/gfx/gl/GlCheck.h"
+#include "platform/gfx/gl/GlContext.h"
 #include "platform/gfx/gl/GlDevice.h"
 
 namespace gfx {
@@ -25,12 +26,9 @@ private:
     void Probe() {
         SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
         SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (window == nullptr) return;
-        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+        if (SDL_GLContext context = gl::CreateContext(window).context) {
             for (uint32_t format : {FMT_D32, FMT_D24S8, FMT_D16})
                 if (gl::ContextAcceptsDepthFormat(format)) accepted_.insert(format);
             SDL_GL_DeleteContext(context);

@@ -87,7 +87,6 @@ void BackBuffer::BlitToWindow(int windowWidth, int windowHeight) {
     const GLuint source = Resolved();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDrawBuffer(GL_BACK);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
                       windowWidth == width_ && windowHeight == height_ ? GL_NEAREST : GL_LINEAR);
     CheckGl("present");

@@ -8,9 +8,10 @@
 namespace gfx::gl {
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* versionLines, const std::string& defines, const char* body) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* sources[] = {versionLines, defines.c_str(), body};
+    glShaderSource(shader, 3, sources, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -25,11 +26,13 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-FixedFunctionProgram::FixedFunctionProgram() {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kFixedFunctionVertexShader);
+FixedFunctionProgram::FixedFunctionProgram(const ProgramKey& key, const char* versionLines, int targetWidth,
+                                           int targetHeight) {
+    const std::string defines = ShaderDefines(key);
+    GLuint vertex = Compile(GL_VERTEX_SHADER, versionLines, defines, kFixedFunctionVertexShader);
     GLuint fragment = 0;
     try {
-        fragment = Compile(GL_FRAGMENT_SHADER, kFixedFunctionFragmentShader);
+        fragment = Compile(GL_FRAGMENT_SHADER, versionLines, defines, kFixedFunctionFragmentShader);
     } catch (...) {
         glDeleteShader(vertex);
         throw;
@@ -52,32 +55,23 @@ FixedFunctionProgram::FixedFunctionProgram() {
     worldViewProjection = Location("uWorldViewProjection");
     worldView = Location("uWorldView");
     normalMatrix = Location("uNormalMatrix");
-    pretransformed = Location("uPretransformed");
-    targetSize = Location("uTargetSize");
-    lighting = Location("uLighting");
-    specularEnable = Location("uSpecularEnable");
     ambient = Location("uAmbient");
     materialDiffuse = Location("uMaterial.diffuse");
     materialAmbient = Location("uMaterial.ambient");
     materialSpecular = Location("uMaterial.specular");
     materialEmissive = Location("uMaterial.emissive");
     materialPower = Location("uMaterial.power");
-    lightCount = Location("uLightCount");
     for (int i = 0; i < kMaxActiveLights; ++i) {
         const std::string prefix = "uLights[" + std::to_string(i) + "].";
         auto at = [&](const char* field) { return Location((prefix + field).c_str()); };
-        lights[i] = {at("type"),    at("diffuse"), at("specular"),    at("ambient"),     at("position"), at("direction"),
-                     at("range"),   at("falloff"), at("attenuation"), at("cosHalfTheta"), at("cosHalfPhi")};
-    }
-    for (int s = 0; s < kTextureStages; ++s) {
-        auto at = [&](const char* name) { return Location((std::string(name) + "[" + std::to_string(s) + "]").c_str()); };
-        stages[s] = {at("uHasTexture"), at("uColorOp"),   at("uColorArg1"), at("uColorArg2"),
-                     at("uAlphaOp"),    at("uAlphaArg1"), at("uAlphaArg2")};
+        lights[i] = {at("diffuse"), at("specular"),    at("ambient"),      at("position"), at("direction"), at("range"),
+                     at("falloff"), at("attenuation"), at("cosHalfTheta"), at("cosHalfPhi")};
     }
     glUseProgram(program_);
     glUniform1i(Location("uTexture0"), 0);
     glUniform1i(Location("uTexture1"), 1);
     glUniform1i(Location("uTexture2"), 2);
+    glUniform2f(Location("uTargetSize"), static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     CheckGl("the shader set-up");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -9,8 +10,10 @@
 #include "platform/gfx/Matrix.h"
 #include "platform/gfx/gl/DepthFormats.h"
 #include "platform/gfx/gl/GlCheck.h"
+#include "platform/gfx/gl/GlContext.h"
 #include "platform/gfx/gl/GlMesh.h"
 #include "platform/gfx/gl/GlTexture.h"
+#include "platform/window/Window.h"
 
 namespace gfx::gl {
 namespace {
@@ -20,6 +23,16 @@ constexpr uint32_t kRenderStateCullMode = 22;
 enum : uint32_t { BLEND_DESTALPHA = 7, BLEND_INVDESTALPHA, BLEND_DESTCOLOR, BLEND_INVDESTCOLOR, BLEND_SRCALPHASAT };
 enum CullMode : uint32_t { CULL_NONE = 1, CULL_CW = 2, CULL_CCW = 3 };
 constexpr uint32_t kStageCount = 8;  // stages a caller may address; the ones beyond kTextureStages draw nothing
+// The longest a frame of a hidden window waits when no event or timer comes sooner.
+constexpr uint32_t kHiddenWaitMs = 250;
+
+// Stores `value` in `stored` and tells whether that changed it.
+template <typename T>
+bool Update(T& stored, const T& value) {
+    if (std::memcmp(&stored, &value, sizeof(T)) == 0) return false;
+    stored = value;
+    return true;
+}
 
 const float* Floats(const ColorValue& c) { return &c.r; }
 
@@ -93,15 +106,12 @@ GlDevice::GlDevice(SDL_Window* window, const PresentParameters& params)
     : window_(window), life_(std::make_shared<bool>(true)), zEnable_(params.EnableAutoDepthStencil),
       cullMode_(CULL_CCW), world_(MatrixIdentity()), view_(MatrixIdentity()), projection_(MatrixIdentity()) {
     if (window_ == nullptr) ThrowDeviceError("The graphics device has no window to draw into");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr)
-        ThrowDeviceError(std::string("The graphics device could not be created: ") + SDL_GetError());
+    const GlContext context = CreateContext(window_);
+    if (context.context == nullptr)
+        ThrowDeviceError(std::string("The graphics device needs OpenGL 3.3 or OpenGL ES 3.0: ") + SDL_GetError());
+    context_ = context.context;
+    es_ = context.es;
     try {
-        if (epoxy_gl_version() < 33) ThrowDeviceError("The graphics device needs OpenGL 3.3");
         if (params.EnableAutoDepthStencil && !ContextAcceptsDepthFormat(params.AutoDepthStencilFormat))
             ThrowDeviceError("The graphics device could not be created: depth format " +
                              std::to_string(params.AutoDepthStencilFormat) + " is not available");
@@ -112,7 +122,6 @@ GlDevice::GlDevice(SDL_Window* window, const PresentParameters& params)
         backBuffer_ = std::make_unique<BackBuffer>(width, height,
                                                    params.EnableAutoDepthStencil ? params.AutoDepthStencilFormat : 0,
                                                    static_cast<int>(params.MultiSampleType));
-        program_ = std::make_unique<FixedFunctionProgram>();
 
         SDL_GL_SetSwapInterval(1);
         SDL_DisplayMode mode{};
@@ -133,9 +142,12 @@ GlDevice::GlDevice(SDL_Window* window, const PresentParameters& params)
             glSamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_T, GL_REPEAT);
         }
         glFrontFace(GL_CW);
+        glDepthFunc(GL_LEQUAL);
+        // Vertices without a colour are white, without a specular colour black.
+        glVertexAttrib4f(ATTRIB_DIFFUSE, 1, 1, 1, 1);
+        glVertexAttrib4f(ATTRIB_SPECULAR, 0, 0, 0, 0);
         CheckGl("the device set-up");
     } catch (...) {
-        program_.reset();
         backBuffer_.reset();
         *life_ = false;
         SDL_GL_DeleteContext(context_);
@@ -148,7 +160,7 @@ GlDevice::~GlDevice() {
     glDeleteVertexArrays(1, &streamArray_);
     glDeleteBuffers(1, &streamBuffer_);
     glDeleteSamplers(kTextureStages, samplers_);
-    program_.reset();
+    programs_.clear();
     backBuffer_.reset();
     *life_ = false;
     SDL_GL_DeleteContext(context_);
@@ -160,6 +172,7 @@ void GlDevice::MakeCurrent() {
 }
 
 void GlDevice::Clear(uint32_t flags, Color color, float z, uint32_t stencil) {
+    if (!Drawing()) return;
     MakeCurrent();
     backBuffer_->Bind();
     GLbitfield mask = 0;
@@ -169,8 +182,10 @@ void GlDevice::Clear(uint32_t flags, Color color, float z, uint32_t stencil) {
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if ((flags & CLEAR_ZBUFFER) && backBuffer_->HasDepth()) {
-        glDepthMask(GL_TRUE);
-        glClearDepth(z);
+        if (es_)
+            glClearDepthf(z);
+        else
+            glClearDepth(z);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
     if ((flags & CLEAR_STENCIL) && backBuffer_->HasDepth()) {
@@ -187,6 +202,13 @@ void GlDevice::EndScene() {}
 
 void GlDevice::Present() {
     MakeCurrent();
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & SDL_WINDOW_SHOWN) shownOnce_ = true;
+    hidden_ = shownOnce_ && (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    if (hidden_) {
+        window::WaitForEvents(kHiddenWaitMs);
+        return;
+    }
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     backBuffer_->BlitToWindow(width, height);
@@ -198,9 +220,18 @@ void GlDevice::Present() {
 
 void GlDevice::SetTransform(TransformState state, const Matrix& matrix) {
     switch (state) {
-        case TS_WORLD: world_ = matrix; break;
-        case TS_VIEW: view_ = matrix; break;
-        case TS_PROJECTION: projection_ = matrix; break;
+        case TS_WORLD:
+            if (Update(world_, matrix)) ++changes_.transforms;
+            break;
+        case TS_VIEW:
+            if (Update(view_, matrix)) {
+                ++changes_.transforms;
+                ++changes_.lights;  // they are sent in view space
+            }
+            break;
+        case TS_PROJECTION:
+            if (Update(projection_, matrix)) ++changes_.transforms;
+            break;
         default: break;  // texture and blending transforms are not used
     }
 }
@@ -211,9 +242,11 @@ void GlDevice::SetRenderState(RenderState state, uint32_t value) {
         case RS_SRCBLEND: srcBlend_ = value; break;
         case RS_DESTBLEND: destBlend_ = value; break;
         case RS_ALPHABLENDENABLE: alphaBlend_ = value != 0; break;
-        case RS_SPECULARENABLE: specularEnable_ = value != 0; break;
-        case RS_LIGHTING: lighting_ = value != 0; break;
-        case RS_AMBIENT: ambient_ = value; break;
+        case RS_SPECULARENABLE: keyChanged_ |= Update(specularEnable_, value != 0); break;
+        case RS_LIGHTING: keyChanged_ |= Update(lighting_, value != 0); break;
+        case RS_AMBIENT:
+            if (Update(ambient_, value)) ++changes_.ambient;
+            break;
         case RS_MULTISAMPLEANTIALIAS: multisample_ = value != 0; break;
         case kRenderStateCullMode: cullMode_ = value; break;
         default: break;  // states without effect on this device's pictures
@@ -225,12 +258,12 @@ void GlDevice::SetTextureStageState(uint32_t stage, TextureStageState type, uint
     if (stage >= kTextureStages) return;
     StageState& s = stages_[stage];
     switch (type) {
-        case TSS_COLOROP: s.colorOp = value; break;
-        case TSS_COLORARG1: s.colorArg1 = value; break;
-        case TSS_COLORARG2: s.colorArg2 = value; break;
-        case TSS_ALPHAOP: s.alphaOp = value; break;
-        case TSS_ALPHAARG1: s.alphaArg1 = value; break;
-        case TSS_ALPHAARG2: s.alphaArg2 = value; break;
+        case TSS_COLOROP: keyChanged_ |= Update(s.colorOp, value); break;
+        case TSS_COLORARG1: keyChanged_ |= Update(s.colorArg1, value); break;
+        case TSS_COLORARG2: keyChanged_ |= Update(s.colorArg2, value); break;
+        case TSS_ALPHAOP: keyChanged_ |= Update(s.alphaOp, value); break;
+        case TSS_ALPHAARG1: keyChanged_ |= Update(s.alphaArg1, value); break;
+        case TSS_ALPHAARG2: keyChanged_ |= Update(s.alphaArg2, value); break;
         case TSS_MAGFILTER: s.magFilter = value; break;
         case TSS_MINFILTER: s.minFilter = value; break;
         case TSS_MIPFILTER: s.mipFilter = value; break;
@@ -247,15 +280,22 @@ void GlDevice::SetTexture(uint32_t stage, Texture* texture) {
     if (stage >= kTextureStages) return;
     auto* glTexture = dynamic_cast<GlTexture*>(texture);
     if (texture != nullptr && glTexture == nullptr) ThrowDeviceError("The texture belongs to another device");
-    textures_[stage] = glTexture ? glTexture->Id() : 0;
+    const GLuint id = glTexture ? glTexture->Id() : 0;
+    keyChanged_ |= (id != 0) != (textures_[stage] != 0);  // a stage without a texture reads white
+    textures_[stage] = id;
 }
 
-void GlDevice::SetMaterial(const Material& material) { material_ = material; }
+void GlDevice::SetMaterial(const Material& material) {
+    if (Update(material_, material)) ++changes_.material;
+}
 
 void GlDevice::SetLight(uint32_t index, const Light& light) {
     const auto type = static_cast<uint32_t>(light.Type);
     if (type < 1 || type > 3) ThrowDeviceError("The graphics device does not know light type " + std::to_string(type));
+    const auto known = lights_.find(index);
+    if (known != lights_.end() && std::memcmp(&known->second, &light, sizeof light) == 0) return;
     lights_[index] = light;
+    LightsChanged();
 }
 
 void GlDevice::LightEnable(uint32_t index, bool enable) {
@@ -267,7 +307,18 @@ void GlDevice::LightEnable(uint32_t index, bool enable) {
         light.Direction = {0, 0, 1};
         lights_[index] = light;
     }
+    const auto known = lightEnabled_.find(index);
+    if (known != lightEnabled_.end() && known->second == enable) return;
     lightEnabled_[index] = enable;
+    LightsChanged();
+}
+
+void GlDevice::LightsChanged() {
+    activeLights_.clear();
+    for (const auto& [index, enabled] : lightEnabled_)
+        if (enabled && activeLights_.size() < static_cast<size_t>(kMaxActiveLights)) activeLights_.push_back(index);
+    ++changes_.lights;
+    keyChanged_ = true;  // the lights' number and types select the program
 }
 
 void GlDevice::SetVertexShader(uint32_t vertexFormat) { vertexFormat_ = vertexFormat; }
@@ -278,18 +329,21 @@ void GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, cons
     if (layout.position == VertexLayout::kNone)
         ThrowDeviceError("The graphics device cannot draw vertex format " + std::to_string(vertexFormat_));
     const auto [mode, count] = Primitives(type, primitiveCount);
-    if (primitiveCount == 0) return;
+    if (primitiveCount == 0 || !Drawing()) return;
     MakeCurrent();
-    glBindVertexArray(streamArray_);
+    gl_.BindVertexArray(streamArray_);
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * stride, vertices, GL_STREAM_DRAW);
-    SetStreamLayout(layout, stride);
-    ApplyState(layout);
+    SetStreamLayout(vertexFormat_, layout, stride);
+    ApplyState(layout.pretransformed);
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     CheckGl("a drawing");
 }
 
-void GlDevice::SetStreamLayout(const VertexLayout& layout, uint32_t stride) {
+void GlDevice::SetStreamLayout(uint32_t vertexFormat, const VertexLayout& layout, uint32_t stride) {
+    if (vertexFormat == streamFormat_ && stride == streamStride_) return;
+    streamFormat_ = vertexFormat;
+    streamStride_ = stride;
     // Parts of the format that lie beyond the stride are not read; they take their defaults.
     auto attribute = [&](GLuint location, int offset, int bytes, GLint size, GLenum kind, GLboolean normalised) {
         if (offset != VertexLayout::kNone && static_cast<uint32_t>(offset + bytes) <= stride) {
@@ -303,92 +357,110 @@ void GlDevice::SetStreamLayout(const VertexLayout& layout, uint32_t stride) {
     attribute(ATTRIB_POSITION, layout.position, layout.pretransformed ? 16 : 12, layout.pretransformed ? 4 : 3, GL_FLOAT,
               GL_FALSE);
     attribute(ATTRIB_NORMAL, layout.normal, 12, 3, GL_FLOAT, GL_FALSE);
-    attribute(ATTRIB_DIFFUSE, layout.diffuse, 4, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
-    attribute(ATTRIB_SPECULAR, layout.specular, 4, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
+    // Colours lie as bytes B, G, R, A; the shaders put them in order.
+    attribute(ATTRIB_DIFFUSE, layout.diffuse, 4, 4, GL_UNSIGNED_BYTE, GL_TRUE);
+    attribute(ATTRIB_SPECULAR, layout.specular, 4, 4, GL_UNSIGNED_BYTE, GL_TRUE);
     for (int set = 0; set < VertexLayout::kMaxTexCoordSets; ++set)
         attribute(ATTRIB_TEXCOORD0 + set, layout.texCoords[set], 8, 2, GL_FLOAT, GL_FALSE);
 }
 
 void GlDevice::DrawMeshTriangles(GLuint vertexArray, uint32_t firstIndex, uint32_t indexCount) {
-    MakeCurrent();
     vertexFormat_ = FVF_MESH;  // drawing a mesh selects its vertex format, as on the original platform
-    glBindVertexArray(vertexArray);
-    ApplyState(LayoutOf(FVF_MESH));
+    if (!Drawing()) return;
+    MakeCurrent();
+    gl_.BindVertexArray(vertexArray);
+    ApplyState(false);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
     CheckGl("a mesh drawing");
 }
 
-void GlDevice::ApplyState(const VertexLayout& layout) {
-    // Vertices without a colour are white, without a specular colour black.
-    glVertexAttrib4f(ATTRIB_DIFFUSE, 1, 1, 1, 1);
-    glVertexAttrib4f(ATTRIB_SPECULAR, 0, 0, 0, 0);
-    glUseProgram(program_->Id());
-    backBuffer_->Bind();
+void GlDevice::ApplyState(bool pretransformed) {
     ApplyRenderStates();
-    ApplyTransforms(layout.pretransformed);
-    ApplyLights();
-    ApplyStages();
+    FixedFunctionProgram& program = ProgramFor(pretransformed);
+    gl_.UseProgram(program.Id());
+    if (!programKey_.pretransformed) SendTransforms(program);
+    if (programKey_.lighting) SendLighting(program);
+    for (int s = 0; s < kTextureStages; ++s)
+        if (programKey_.stages[s].sampled) gl_.BindTexture(s, textures_[s]);
 }
 
 void GlDevice::ApplyRenderStates() {
-    if (zEnable_ && backBuffer_->HasDepth()) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
-    if (alphaBlend_) {
-        glEnable(GL_BLEND);
-        glBlendFunc(BlendFactor(srcBlend_), BlendFactor(destBlend_));
-    } else {
-        glDisable(GL_BLEND);
-    }
+    gl_.Enable(GL_DEPTH_TEST, zEnable_ && backBuffer_->HasDepth());
+    gl_.Enable(GL_BLEND, alphaBlend_);
+    if (alphaBlend_) gl_.BlendFunc(BlendFactor(srcBlend_), BlendFactor(destBlend_));
     // Faces are front faces when clockwise on screen; the cull mode names the winding to drop.
-    if (cullMode_ == CULL_CW || cullMode_ == CULL_CCW) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(cullMode_ == CULL_CW ? GL_FRONT : GL_BACK);
-    } else {
-        glDisable(GL_CULL_FACE);
+    const bool cull = cullMode_ == CULL_CW || cullMode_ == CULL_CCW;
+    gl_.Enable(GL_CULL_FACE, cull);
+    if (cull) gl_.CullFace(cullMode_ == CULL_CW ? GL_FRONT : GL_BACK);
+    // OpenGL ES multisamples whenever the back buffer does.
+    if (!es_) gl_.Enable(GL_MULTISAMPLE, multisample_);
+}
+
+ProgramKey GlDevice::CurrentKey(bool pretransformed) const {
+    ProgramKey key;
+    key.pretransformed = pretransformed;
+    key.lighting = lighting_ && !pretransformed;
+    key.specular = specularEnable_;
+    if (key.lighting)
+        for (uint32_t index : activeLights_)
+            key.lightTypes[key.lightCount++] = static_cast<uint8_t>(lights_.at(index).Type);
+    std::array<StageSettings, kTextureStages> settings;
+    for (int s = 0; s < kTextureStages; ++s) {
+        const StageState& st = stages_[s];
+        settings[s] = {st.colorOp, st.colorArg1, st.colorArg2, st.alphaOp, st.alphaArg1, st.alphaArg2, textures_[s] != 0};
     }
-    if (multisample_)
-        glEnable(GL_MULTISAMPLE);
-    else
-        glDisable(GL_MULTISAMPLE);
+    key.stages = StageKeys(settings);
+    return key;
 }
 
-void GlDevice::ApplyTransforms(bool pretransformed) {
-    const FixedFunctionProgram& p = *program_;
-    const Matrix worldView = MatrixMultiply(world_, view_);
-    const Matrix worldViewProjection = MatrixMultiply(worldView, projection_);
-    glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &worldView.m[0][0]);
-    glUniformMatrix4fv(p.worldViewProjection, 1, GL_FALSE, &worldViewProjection.m[0][0]);
-    float normal[9];
-    NormalMatrix(worldView, normal);
-    glUniformMatrix3fv(p.normalMatrix, 1, GL_TRUE, normal);
-    glUniform1i(p.pretransformed, pretransformed);
-    glUniform2f(p.targetSize, static_cast<float>(backBuffer_->Width()), static_cast<float>(backBuffer_->Height()));
-    glUniform1i(p.lighting, lighting_ && !pretransformed);
-    glUniform1i(p.specularEnable, specularEnable_);
+FixedFunctionProgram& GlDevice::ProgramFor(bool pretransformed) {
+    if (program_ != nullptr && !keyChanged_ && programKey_.pretransformed == pretransformed) return *program_;
+    programKey_ = CurrentKey(pretransformed);
+    keyChanged_ = false;
+    auto& slot = programs_[programKey_];
+    if (!slot) {
+        slot = std::make_unique<FixedFunctionProgram>(programKey_, ShaderVersionLines(es_), backBuffer_->Width(),
+                                                      backBuffer_->Height());
+        gl_.ForgetBindings();
+    }
+    program_ = slot.get();
+    return *program_;
 }
 
-void GlDevice::ApplyLights() {
-    const FixedFunctionProgram& p = *program_;
-    UniformColour(p.ambient, ambient_);
-    glUniform4fv(p.materialDiffuse, 1, Floats(material_.Diffuse));
-    glUniform4fv(p.materialAmbient, 1, Floats(material_.Ambient));
-    glUniform4fv(p.materialSpecular, 1, Floats(material_.Specular));
-    glUniform4fv(p.materialEmissive, 1, Floats(material_.Emissive));
-    glUniform1f(p.materialPower, material_.Power);
-    int count = 0;
-    for (const auto& [index, enabled] : lightEnabled_) {
-        if (!enabled || count == kMaxActiveLights) continue;
-        const Light& light = lights_.at(index);
-        const auto& at = p.lights[count++];
+void GlDevice::SendTransforms(FixedFunctionProgram& p) {
+    if (p.sent.transforms == changes_.transforms) return;
+    if (derived_.transforms != changes_.transforms) {
+        derived_.worldView = MatrixMultiply(world_, view_);
+        derived_.worldViewProjection = MatrixMultiply(derived_.worldView, projection_);
+        NormalMatrix(derived_.worldView, derived_.normal);
+        derived_.transforms = changes_.transforms;
+    }
+    glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &derived_.worldView.m[0][0]);
+    glUniformMatrix4fv(p.worldViewProjection, 1, GL_FALSE, &derived_.worldViewProjection.m[0][0]);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_TRUE, derived_.normal);
+    p.sent.transforms = changes_.transforms;
+}
+
+void GlDevice::SendLighting(FixedFunctionProgram& p) {
+    if (p.sent.ambient != changes_.ambient) {
+        UniformColour(p.ambient, ambient_);
+        p.sent.ambient = changes_.ambient;
+    }
+    if (p.sent.material != changes_.material) {
+        glUniform4fv(p.materialDiffuse, 1, Floats(material_.Diffuse));
+        glUniform4fv(p.materialAmbient, 1, Floats(material_.Ambient));
+        glUniform4fv(p.materialSpecular, 1, Floats(material_.Specular));
+        glUniform4fv(p.materialEmissive, 1, Floats(material_.Emissive));
+        glUniform1f(p.materialPower, material_.Power);
+        p.sent.material = changes_.material;
+    }
+    if (p.sent.lights == changes_.lights) return;
+    for (size_t i = 0; i < activeLights_.size(); ++i) {
+        const Light& light = lights_.at(activeLights_[i]);
+        const auto& at = p.lights[i];
         const Vector3 position = TransformCoord(light.Position, view_);
         const Vector3 direction = RotateNormalised(light.Direction, view_);
-        glUniform1i(at.type, static_cast<GLint>(light.Type));
         glUniform4fv(at.diffuse, 1, Floats(light.Diffuse));
         glUniform4fv(at.specular, 1, Floats(light.Specular));
         glUniform4fv(at.ambient, 1, Floats(light.Ambient));
@@ -400,32 +472,18 @@ void GlDevice::ApplyLights() {
         glUniform1f(at.cosHalfTheta, std::cos(light.Theta / 2));
         glUniform1f(at.cosHalfPhi, std::cos(light.Phi / 2));
     }
-    glUniform1i(p.lightCount, count);
-}
-
-void GlDevice::ApplyStages() {
-    for (int s = 0; s < kTextureStages; ++s) {
-        const auto& at = program_->stages[s];
-        const StageState& state = stages_[s];
-        glActiveTexture(GL_TEXTURE0 + s);
-        glBindTexture(GL_TEXTURE_2D, textures_[s]);
-        glUniform1i(at.hasTexture, textures_[s] != 0);
-        glUniform1i(at.colorOp, static_cast<GLint>(state.colorOp));
-        glUniform1i(at.colorArg1, static_cast<GLint>(state.colorArg1));
-        glUniform1i(at.colorArg2, static_cast<GLint>(state.colorArg2));
-        glUniform1i(at.alphaOp, static_cast<GLint>(state.alphaOp));
-        glUniform1i(at.alphaArg1, static_cast<GLint>(state.alphaArg1));
-        glUniform1i(at.alphaArg2, static_cast<GLint>(state.alphaArg2));
-    }
+    p.sent.lights = changes_.lights;
 }
 
 std::shared_ptr<Texture> GlDevice::CreateTexture(const Image& image, int32_t mipLevels, Pool) {
     MakeCurrent();
+    gl_.ForgetBindings();  // the new texture is bound where the cache does not see it
     return std::make_shared<GlTexture>(image, mipLevels, life_);
 }
 
 std::shared_ptr<Mesh> GlDevice::CreateMesh(const MeshData& data) {
     MakeCurrent();
+    gl_.ForgetBindings();  // and so is the new mesh's vertex array
     return std::make_shared<GlMesh>(*this, data, life_);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The graphics device on an OpenGL 3.3 core context of an SDL window: Direct3D 8 fixed-function
-// drawing emulated in one shader program, into an offscreen back buffer presented into the window.
+// The graphics device on an OpenGL 3.3 core (or OpenGL ES 3.0) context of an SDL window: Direct3D 8
+// fixed-function drawing emulated in shader programs specialised for the states in use, into an
+// offscreen back buffer presented into the window. Only the state that changed since the last draw is
+// sent to OpenGL.
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -8,11 +10,14 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/gfx/Device.h"
 #include "platform/gfx/gl/BackBuffer.h"
 #include "platform/gfx/gl/FixedFunctionProgram.h"
+#include "platform/gfx/gl/GlStateCache.h"
 #include "platform/gfx/gl/PresentPacer.h"
+#include "platform/gfx/gl/ProgramKey.h"
 #include "platform/gfx/gl/VertexLayout.h"
 
 namespace gfx::gl {
@@ -47,6 +52,8 @@ public:
     std::shared_ptr<Mesh> CreateMesh(const MeshData& data) override;
 
     // Present waits for the display's refresh by default; off, it returns as soon as the frame is shown.
+    // While the window, once shown, is hidden or minimised, the device draws nothing and Present waits
+    // for the window's events and timers instead.
     void SetPresentPacing(bool on) { pacing_ = on; }
     int BackBufferWidth() const { return backBuffer_->Width(); }
     int BackBufferHeight() const { return backBuffer_->Height(); }
@@ -56,7 +63,11 @@ public:
     // Stretches the back buffer into the window as Present does, without showing it, and reads the window.
     Image ReadPresentedWindow();
 
-    // For meshes: draws indexed triangles of the mesh format from the bound vertex array.
+    bool IsOpenGlEs() const { return es_; }
+    // The specialised programs made so far (one per state key met).
+    size_t ProgramCount() const { return programs_.size(); }
+
+    // For meshes: draws indexed triangles of the mesh format from the vertex array.
     void DrawMeshTriangles(GLuint vertexArray, uint32_t firstIndex, uint32_t indexCount);
 
 private:
@@ -65,23 +76,39 @@ private:
         uint32_t magFilter = TEXF_POINT, minFilter = TEXF_POINT, mipFilter = TEXF_NONE;
     };
 
+    // How many times each group of uniforms has changed; a program holds the counts it was last sent.
+    struct Changes {
+        uint64_t transforms = 1, material = 1, lights = 1, ambient = 1;
+    };
+
     void MakeCurrent();
-    void ApplyState(const VertexLayout& layout);
-    void ApplyTransforms(bool pretransformed);
-    void ApplyLights();
-    void ApplyStages();
+    bool Drawing() const { return !hidden_; }
+    void ApplyState(bool pretransformed);
     void ApplyRenderStates();
-    void SetStreamLayout(const VertexLayout& layout, uint32_t stride);
+    FixedFunctionProgram& ProgramFor(bool pretransformed);
+    ProgramKey CurrentKey(bool pretransformed) const;
+    void SendTransforms(FixedFunctionProgram& program);
+    void SendLighting(FixedFunctionProgram& program);
+    void SetStreamLayout(uint32_t vertexFormat, const VertexLayout& layout, uint32_t stride);
+    void LightsChanged();
 
     SDL_Window* window_;
     SDL_GLContext context_ = nullptr;
+    bool es_ = false;
     ContextLife life_;
-    std::unique_ptr<FixedFunctionProgram> program_;
+    std::map<ProgramKey, std::unique_ptr<FixedFunctionProgram>> programs_;
+    FixedFunctionProgram* program_ = nullptr;  // the program of the last draw
+    ProgramKey programKey_;                     // and its key
+    bool keyChanged_ = true;                    // a state of the key changed since the last draw
+    Changes changes_;
+    GlStateCache gl_;
     std::unique_ptr<BackBuffer> backBuffer_;
     std::unique_ptr<PresentPacer> pacer_;
     bool pacing_ = true;
+    bool shownOnce_ = false, hidden_ = false;
 
     GLuint streamArray_ = 0, streamBuffer_ = 0;
+    uint32_t streamFormat_ = 0, streamStride_ = 0;  // the layout the stream's vertex array was last given
     GLuint samplers_[kTextureStages] = {};
 
     // Render states.
@@ -93,6 +120,13 @@ private:
     Material material_{};
     std::map<uint32_t, Light> lights_;
     std::map<uint32_t, bool> lightEnabled_;
+    std::vector<uint32_t> activeLights_;  // the enabled lights in index order, at most kMaxActiveLights
+    // The products of the transforms, made again when the transforms change.
+    struct Derived {
+        uint64_t transforms = 0;
+        Matrix worldView, worldViewProjection;
+        float normal[9];
+    } derived_;
     std::array<StageState, kTextureStages> stages_;
     std::array<GLuint, kTextureStages> textures_{};
 };
