@@ -3,18 +3,12 @@
 #include "platform/files/Files.h"
 
 #include "platform/gfx/FileBytes.h"
+#include "platform/gfx/ImageHeader.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/xfile/XFile.h"
 #include "platform/window/ErrorReport.h"
 
 namespace gfx {
-
-namespace {
-
-// Textures larger than this on either side are refused rather than allocated.
-constexpr uint32_t kMaxTextureEdge = 16384;
-
-}  // namespace
 
 LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device& device) {
     const std::string file = files::Resolve(path);  // as it stands on disk, for reading and for error texts
@@ -34,7 +28,7 @@ std::shared_ptr<Texture> D3DX::CreateTextureFromFileEx(Device& device, const std
     const Image decoded = DecodeImage(ReadFileBytes(file), file);
     const uint32_t finalWidth = width == 0 ? static_cast<uint32_t>(decoded.width) : width;
     const uint32_t finalHeight = height == 0 ? static_cast<uint32_t>(decoded.height) : height;
-    if (finalWidth > kMaxTextureEdge || finalHeight > kMaxTextureEdge)
+    if (finalWidth > kMaxImageEdge || finalHeight > kMaxImageEdge)
         throw platform::PlatformError(platform::ERR_OUT_OF_MEMORY,
                                       "Out of memory: texture of " + std::to_string(finalWidth) + " by " +
                                           std::to_string(finalHeight) + " for " + file);

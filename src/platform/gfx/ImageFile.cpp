@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/gfx/ImageHeader.h"
 #include "platform/window/ErrorReport.h"
 
 namespace gfx {
@@ -17,11 +18,25 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// The image library's decoder of that one format, so that no other decoder sees bytes checked as it.
+SDL_Surface* LoadAs(ImageFormat format, SDL_RWops* source) {
+    switch (format) {
+        case ImageFormat::Png: return IMG_LoadPNG_RW(source);
+        case ImageFormat::Jpeg: return IMG_LoadJPG_RW(source);
+        case ImageFormat::Gif: return IMG_LoadGIF_RW(source);
+        case ImageFormat::Bmp: return IMG_LoadBMP_RW(source);
+        case ImageFormat::Pnm: return IMG_LoadPNM_RW(source);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    const ImageHeader header = CheckedImageHeader(bytes, fileName);
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr decoded(source != nullptr ? IMG_Load_RW(source, 1) : nullptr);
+    SurfacePtr decoded(source != nullptr ? LoadAs(header.format, source) : nullptr);
+    if (source != nullptr) SDL_RWclose(source);
     SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba || rgba->w <= 0 || rgba->h <= 0)
         throw platform::PlatformError(platform::ERR_BAD_FILE_FORMAT, "Bad file format: " + fileName +

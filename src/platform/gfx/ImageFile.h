@@ -1,6 +1,6 @@
 #pragma once
-// Image files in memory: decoding (PNG, JPEG, GIF's first frame, BMP and the other formats the image
-// library reads) into RGBA pixels, and scaling with point sampling.
+// Image files in memory: decoding (PNG, JPEG, GIF's first frame, BMP and PNM) into RGBA pixels, and scaling
+// with point sampling.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,8 @@
 
 namespace gfx {
 
-// Throws PlatformError (bad file format) naming `fileName` when the bytes are not an image it can read.
+// Throws PlatformError (bad file format) naming `fileName` when the bytes are not an image it can read
+// or the header states a picture larger than the limits of ImageHeader.h; nothing is decoded then.
 Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName);
 
 // The image at width x height, each pixel taken from the source pixel under its centre; a width or

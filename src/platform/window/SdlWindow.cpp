@@ -1,10 +1,12 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/files/Files.h"
+#include "platform/gfx/FileBytes.h"
+#include "platform/gfx/ImageFile.h"
 #include "platform/window/ErrorReport.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/VirtualKeys.h"
@@ -19,6 +21,25 @@ void InitVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw platform::PlatformError(platform::ERR_DEVICE, std::string("No display: ") + SDL_GetError());
+}
+
+// The picture of an image file, decoded and checked as every texture is; none when it cannot be read.
+SDL_Surface* LoadPicture(const std::string& path) {
+    if (!files::FileExists(path)) return nullptr;
+    gfx::Image image;
+    try {
+        const std::string file = files::Resolve(path);
+        image = gfx::DecodeImage(gfx::ReadFileBytes(file), file);
+    } catch (const platform::PlatformError&) {
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, image.rgba.data() + y * rowBytes,
+                    rowBytes);
+    return surface;
 }
 
 // The display's density against the 96 dots per inch the sizes are given at.
@@ -43,8 +64,8 @@ public:
             throw platform::PlatformError(platform::ERR_DEVICE,
                                           "The window \"" + options.caption + "\" could not be made: " + SDL_GetError());
         RegisterTarget(SDL_GetWindowID(window_), this);
-        if (!options.iconPath.empty() && files::FileExists(options.iconPath)) {
-            if (SDL_Surface* icon = IMG_Load(files::Resolve(options.iconPath).c_str())) {
+        if (!options.iconPath.empty()) {
+            if (SDL_Surface* icon = LoadPicture(options.iconPath)) {
                 SDL_SetWindowIcon(window_, icon);
                 SDL_FreeSurface(icon);
             }
@@ -79,7 +100,7 @@ public:
     }
     void ShowPicture(const std::string& imagePath) override {
         if (picture_) SDL_FreeSurface(picture_);
-        picture_ = files::FileExists(imagePath) ? IMG_Load(files::Resolve(imagePath).c_str()) : nullptr;
+        picture_ = LoadPicture(imagePath);
         DrawPicture();
     }
 
