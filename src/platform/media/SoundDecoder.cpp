@@ -1,20 +1,18 @@
 #include "platform/media/SoundDecoder.h"
 
 #include <SDL.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include "platform/media/SoundFile.h"
 
 namespace media {
 namespace {
 
 constexpr sf_count_t kChunkFrames = 4096;  // also the silence that flushes the converter
 
-struct SoundFileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
 struct StreamFreer {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
@@ -40,9 +38,9 @@ bool Convert(SDL_AudioStream* stream, const float* samples, sf_count_t count, st
 }  // namespace
 
 std::optional<DecodedSound> DecodeSoundFile(const std::string& path, int sampleRate) {
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SoundFileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file || info.channels <= 0 || info.channels > 255 || info.samplerate <= 0) return std::nullopt;
+    const std::unique_ptr<SoundFile> file = SoundFile::Open(path);
+    if (!file) return std::nullopt;
+    const SF_INFO& info = file->Info();
 
     // Converts the file's channels and rate to the mixer's as the frames come in.
     std::unique_ptr<SDL_AudioStream, StreamFreer> stream(SDL_NewAudioStream(
@@ -54,9 +52,10 @@ std::optional<DecodedSound> DecodeSoundFile(const std::string& path, int sampleR
     std::vector<float> chunk(static_cast<size_t>(kChunkFrames) * static_cast<size_t>(info.channels));
     sf_count_t framesRead = 0;
     for (;;) {
-        const sf_count_t frames = sf_readf_float(file.get(), chunk.data(), kChunkFrames);
+        const sf_count_t frames = sf_readf_float(file->Handle(), chunk.data(), kChunkFrames);
         if (frames <= 0) break;
         framesRead += frames;
+        if (framesRead > file->MaxFrames()) return std::nullopt;  // longer than any sound may last
         if (!Convert(stream.get(), chunk.data(), frames * info.channels, sound.samples)) return std::nullopt;
     }
     // The converter holds back the last few frames of its filter: push them out with silence, then

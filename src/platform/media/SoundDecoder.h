@@ -13,7 +13,8 @@ struct DecodedSound {
     int sampleRate = 0;
 };
 
-// Nothing when the file cannot be opened, decoded or converted.
+// Nothing when the file cannot be opened (see SoundFile::Open), decoded or converted, or decodes to more
+// than SoundFile::MaxFrames.
 std::optional<DecodedSound> DecodeSoundFile(const std::string& path, int sampleRate);
 
 }  // namespace media
