@@ -156,6 +156,12 @@ std::optional<std::vector<uint8_t>> ReadFirstBytes(const std::string& path, size
     return bytes;
 }
 
+std::optional<uint64_t> FileSize(const std::string& path) {
+    struct stat st;
+    if (!StatPath(path, st) || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
     if (!FileExists(path)) return std::nullopt;
     std::ifstream in(Resolve(path), std::ios::binary);

@@ -33,6 +33,9 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 // Up to maxBytes from the start of the file; nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> ReadFirstBytes(const std::string& path, size_t maxBytes);
 
+// The size in bytes of a regular file, after resolving; nothing when there is none.
+std::optional<uint64_t> FileSize(const std::string& path);
+
 // The whole file; nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path);
 

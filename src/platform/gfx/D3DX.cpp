@@ -12,6 +12,7 @@ namespace gfx {
 
 LoadedMesh D3DX::LoadMeshFromX(const std::string& path, uint32_t, Device& device) {
     const std::string file = files::Resolve(path);  // as it stands on disk, for reading and for error texts
+    if (const auto size = files::FileSize(file)) xfile::CheckXFileSize(*size, file);  // before reading it
     const std::vector<uint8_t> bytes = ReadFileBytes(file);
     xfile::XFileContents contents = xfile::ReadXFile(bytes.data(), bytes.size(), file);
     LoadedMesh loaded;

@@ -82,7 +82,7 @@ private:
         for (const XNode& child : frame.children) {
             const XNode* target = child.isReference ? Lookup(child.name) : &child;
             if (child.isReference && target == nullptr)
-                ThrowBadXFile(fileName_, "reference to unknown object \"" + child.name + "\"");
+                ThrowBadXFile(fileName_, "reference to unknown object \"" + Clipped(child.name) + "\"");
             if (IsType(*target, "Mesh")) AddMesh(*target, world);
             if (IsType(child, "Frame")) AddFrame(child, world);
         }
@@ -116,7 +116,12 @@ XFileContents ReadBody(const uint8_t* body, size_t size, bool binary, int floatB
 
 }  // namespace
 
+void CheckXFileSize(uint64_t size, const std::string& fileName) {
+    if (size > kMaxXFileBytes) ThrowBadXFile(fileName, "larger than " + std::to_string(kMaxXFileBytes >> 20) + " MB");
+}
+
 XFileContents ReadXFile(const uint8_t* data, size_t size, const std::string& fileName) {
+    CheckXFileSize(size, fileName);
     if (size < kHeaderBytes || std::memcmp(data, "xof ", 4) != 0) ThrowBadXFile(fileName, "not a .x file");
     const std::string format(reinterpret_cast<const char*>(data + 8), 4);
     const std::string floatSize(reinterpret_cast<const char*>(data + 12), 4);
@@ -133,7 +138,7 @@ XFileContents ReadXFile(const uint8_t* data, size_t size, const std::string& fil
         const std::vector<uint8_t> inflated = InflateMsZip(body, bodySize, fileName);
         return ReadBody(inflated.data(), inflated.size(), format == "bzip", floatBytes, fileName);
     }
-    ThrowBadXFile(fileName, "unknown format \"" + format + "\"");
+    ThrowBadXFile(fileName, "unknown format \"" + Clipped(format) + "\"");
 }
 
 }  // namespace gfx::xfile

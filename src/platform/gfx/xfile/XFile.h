@@ -17,6 +17,16 @@ struct XFileContents {
     MaterialBuffer materials;
 };
 
+// Limits that no real machine's model comes near: the file (or, when compressed, its uncompressed
+// form), the references to named objects, and the merged mesh.
+constexpr size_t kMaxXFileBytes = size_t{64} << 20;
+constexpr size_t kMaxReferences = 65536;
+constexpr size_t kMaxTriangles = size_t{4} << 20;
+constexpr size_t kMaxVertices = size_t{4} << 20;
+
+// Throws the file's error when a file (or an uncompressed body) of `size` bytes is larger than kMaxXFileBytes.
+void CheckXFileSize(uint64_t size, const std::string& fileName);
+
 // `fileName` only names the file in error descriptions.
 XFileContents ReadXFile(const uint8_t* data, size_t size, const std::string& fileName);
 

@@ -57,6 +57,8 @@ void AppendMeshPart(const XMeshPart& part, const Matrix& transform, XFileContent
     const size_t growth = corners + part.positions.size() / 3 + 3 * triangles;
     if (growth > maxElements - std::min(maxElements, out.mesh.vertices.size() + out.mesh.indices.size()))
         ThrowBadXFile(fileName, "the meshes are too large for the file's size");
+    if (triangles > kMaxTriangles - std::min(kMaxTriangles, out.mesh.faceSubsets.size()))
+        ThrowBadXFile(fileName, "more than " + std::to_string(kMaxTriangles) + " triangles");
 
     const uint32_t materialBase = static_cast<uint32_t>(out.materials.materials.size());
     if (part.faceMaterials.empty()) {
@@ -78,6 +80,8 @@ void AppendMeshPart(const XMeshPart& part, const Matrix& transform, XFileContent
         const uint64_t key = (static_cast<uint64_t>(position) << 32) | normal;
         auto [it, isNew] = made.try_emplace(key, static_cast<uint32_t>(out.mesh.vertices.size()));
         if (isNew) {
+            if (out.mesh.vertices.size() >= kMaxVertices)
+                ThrowBadXFile(fileName, "more than " + std::to_string(kMaxVertices) + " vertices");
             MeshVertex vertex;
             TransformPoint(transform, &part.positions[3 * position], vertex.position);
             if (hasNormals) normalTransform.Apply(&part.normals[3 * normal], vertex.normal);

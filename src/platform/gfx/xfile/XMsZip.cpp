@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/gfx/xfile/XFile.h"
 #include "platform/gfx/xfile/XFileError.h"
 
 namespace gfx::xfile {
@@ -55,6 +56,7 @@ std::vector<uint8_t> InflateMsZip(const uint8_t* data, size_t size, const std::s
     if (size < 4) ThrowBadXFile(fileName, "compressed data is missing");
     const uint32_t totalSize = ReadLittleEndian(data, 4);
     if (totalSize < kHeaderBytes) ThrowBadXFile(fileName, "bad uncompressed size");
+    CheckXFileSize(totalSize, fileName);
     const size_t expected = totalSize - kHeaderBytes;
 
     std::vector<uint8_t> out;

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "platform/gfx/xfile/XFile.h"
 #include "platform/gfx/xfile/XFileError.h"
 
 namespace gfx::xfile {
@@ -57,7 +58,7 @@ private:
             node.name = std::move(token.text);
             token = NextOrFail();
         }
-        if (token.kind != Kind::OpenBrace) Fail("'{' expected after " + node.type);
+        if (token.kind != Kind::OpenBrace) Fail("'{' expected after " + Clipped(node.type));
         ReadBody(node, depth);
         return node;
     }
@@ -87,13 +88,14 @@ private:
                 }
                 case Kind::OpenBrace: node.children.push_back(ReadReference()); break;
                 case Kind::Word: node.children.push_back(ReadObject(std::move(token.text), depth + 1)); break;
-                default: Fail("unexpected token in " + node.type);
+                default: Fail("unexpected token in " + Clipped(node.type));
             }
         }
     }
 
     // "{" has been read: a name and/or a class id, then "}".
     XNode ReadReference() {
+        if (++references_ > kMaxReferences) Fail("more than " + std::to_string(kMaxReferences) + " references");
         XNode reference;
         reference.isReference = true;
         XToken token = NextOrFail();
@@ -108,6 +110,7 @@ private:
 
     XTokenStream& tokens_;
     const std::string& fileName_;
+    size_t references_ = 0;
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace gfx::xfile {
 
-void XValues::Fail(const std::string& detail) const { ThrowBadXFile(fileName_, node_.type + ": " + detail); }
+void XValues::Fail(const std::string& detail) const { ThrowBadXFile(fileName_, Clipped(node_.type) + ": " + detail); }
 
 const XValue& XValues::NextNumber() {
     if (pos_ >= node_.values.size()) Fail("too few values");

@@ -10,6 +10,7 @@
 #include "../../support/ImageFixtures.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/RecordingDevice.h"
+#include "platform/gfx/xfile/XFile.h"
 #include "platform/window/ErrorReport.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +97,16 @@ TEST_F(D3DXTest, MissingOrBrokenFilesRaiseErrorsNamingTheFile) {
         EXPECT_EQ(actual[i].second.find('\\'), std::string::npos) << actual[i].second;
     }
     EXPECT_TRUE(device.calls.empty());
+}
+
+// A model file over the size limit is refused from its size alone (the file is a hole that reads as zeros,
+// which would otherwise be "not a .x file").
+TEST_F(D3DXTest, AModelFileOverTheLimitIsRefusedBeforeItIsRead) {
+    WriteText("Models/huge.x", "xof 0303txt 0032\n");
+    fs::resize_file(root / "Models/huge.x", gfx::xfile::kMaxXFileBytes + 1);
+    const auto [number, description] = ErrorOf([&] { d3dx.LoadMeshFromX(P("/Models/huge.x"), 0, device); });
+    EXPECT_EQ(number, platform::ERR_BAD_FILE_FORMAT);
+    EXPECT_NE(description.find("huge.x (larger than 64 MB)"), std::string::npos) << description;
 }
 
 TEST_F(D3DXTest, TexturesTakeTheRequestedSizeOrTheFilesOwn) {

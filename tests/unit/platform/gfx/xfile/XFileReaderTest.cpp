@@ -306,3 +306,60 @@ TEST(XFileReader, BrokenFilesGiveABadFormatErrorNamingTheFile) {
         }
     }
 }
+
+// Files that would make the reader build far more than a real model needs are refused at the limit.
+TEST(XFileReader, LimitsRefuseFilesThatWouldGrowWithoutBound) {
+    // Compressed blocks of spaces that inflate beyond the largest body allowed.
+    const std::string spaces(65535, ' ');
+    std::string block = "CK" + RawDeflate(spaces, "");
+    const uint16_t sizes[2] = {uint16_t(spaces.size()), uint16_t(block.size())};
+    block.insert(0, reinterpret_cast<const char*>(sizes), 4);
+    const size_t blocks = gfx::xfile::kMaxXFileBytes / spaces.size() + 2;
+    const uint32_t total = uint32_t(blocks * spaces.size() + 16);
+    std::string bomb = "xof 0303tzip0032" + std::string(reinterpret_cast<const char*>(&total), 4);
+    for (size_t i = 0; i < blocks; ++i) bomb += block;
+
+    std::string references = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } Frame {";
+    for (size_t i = 0; i <= gfx::xfile::kMaxReferences; ++i) references += "{m}";
+    references += "}";
+
+    // One polygon whose fan has one triangle more than allowed.
+    std::string polygon = "xof 0303txt 0032 Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; " +
+                          std::to_string(gfx::xfile::kMaxTriangles + 3) + ";";
+    for (size_t i = 0; i < gfx::xfile::kMaxTriangles + 3; ++i) polygon += i % 3 == 0 ? "0," : i % 3 == 1 ? "1," : "2,";
+    polygon.back() = ';';
+    polygon += "; }";
+
+    const std::pair<const char*, const std::string*> cases[] = {
+        {"larger than", &bomb}, {"references", &references}, {"triangles", &polygon}};
+    for (const auto& [reason, file] : cases) {
+        SCOPED_TRACE(reason);
+        try {
+            ReadBytes(*file);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::PlatformError& error) {
+            EXPECT_EQ(error.Number(), platform::ERR_BAD_FILE_FORMAT);
+            EXPECT_NE(error.Description().find(reason), std::string::npos) << error.Description();
+        }
+    }
+}
+
+TEST(XFileReader, ErrorsQuoteAtMostEightyCharactersOfTheFile) {
+    const std::string longName(100000, 'A');
+    const std::string cases[] = {
+        "xof 0303txt 0032 " + longName + " 1;",            // a type without its brace
+        "xof 0303txt 0032 Frame { {" + longName + "} }",  // a reference to nothing
+        "xof 0303txt 0032 Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; MeshMaterialList { 1; 1; 0;; {" +
+            longName + "} } }",
+    };
+    for (const std::string& file : cases) {
+        try {
+            ReadBytes(file);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::PlatformError& error) {
+            EXPECT_LT(error.Description().size(), 200u);
+            EXPECT_NE(error.Description().find(std::string(80, 'A') + "..."), std::string::npos)
+                << error.Description().substr(0, 200);
+        }
+    }
+}
