@@ -56,6 +56,12 @@ std::shared_ptr<gfx::Texture> LoadModelTexture(const std::string& path, TextureS
                                                        gfx::X_FILTER_POINT, gfx::X_FILTER_POINT, 0);
 }
 
+// A texture that may be loaded: a regular file inside the program folder. A name in a mesh that leads
+// elsewhere ("../../x", or a link that points out of it) counts as no file.
+bool TextureFileExists(const std::string& path) {
+    return files::FileExists(path) && files::IsInsideFolder(path, files::ProgramFolder());
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -90,8 +96,8 @@ std::string LoadPart(ModelPart& part, const PartPlace& place, SceneTables* backg
         name = name.substr(name.rfind('\\') + 1);
         if (name.empty()) continue;
         std::string path = folder + name;
-        if (!files::FileExists(path)) path = program + place.fallbackTextureFolder + name;
-        const bool found = files::FileExists(path);
+        if (!TextureFileExists(path)) path = program + place.fallbackTextureFolder + name;
+        const bool found = TextureFileExists(path);
         const TextureSize size = found ? RequestedSizeOf(path) : TextureSize{};
         if (backglass != nullptr && Lower(name) == "lmdrx-upper.png") {
             backglass->backglassMaterialIndex = static_cast<int16_t>(i);

@@ -108,6 +108,16 @@ bool EntryExists(const std::string& path) {
     return StatPath(path, st);
 }
 
+bool IsInsideFolder(const std::string& path, const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(Resolve(path), error);
+    if (error) return false;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(Resolve(folder), error);
+    if (error) return false;
+    const std::filesystem::path relative = target.lexically_relative(base);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
 bool FolderWritable(const std::string& path) {
     return FolderExists(path) && access(Resolve(path).c_str(), W_OK | X_OK) == 0;
 }

@@ -25,6 +25,8 @@ bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 // True when a file or folder of that name exists, after resolving.
 bool EntryExists(const std::string& path);
+// True when the path, after resolving and with "." , ".." and symbolic links followed, lies inside the folder.
+bool IsInsideFolder(const std::string& path, const std::string& folder);
 
 // The text lines of a file: a line ends at CR LF, a lone CR or LF; the terminator is not part of it.
 // Nothing when the file cannot be opened.

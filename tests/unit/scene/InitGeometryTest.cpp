@@ -193,6 +193,22 @@ TEST_F(InitGeometryTest, TextureNamesAreCutAfterTheirLastBackslash) {
     EXPECT_TRUE(form.overlays.pressStartTexture);
 }
 
+// A name that leads out of the program folder, by ".." or through a link, is a texture found nowhere.
+TEST_F(InitGeometryTest, TexturesOutsideTheProgramFolderCountAsMissing) {
+    const fs::path outside = root.parent_path() / (root.filename().string() + "-outside.png");
+    fixtures::WriteImage(outside, 3, 3);
+    fs::create_symlink(outside, root / "models/lumdrv/sign/link.png");
+    Mesh("models/lumdrv/sign/sign.x", {"../../../../" + outside.filename().string(), "link.png", "../cabinet/body.png"});
+    const bool loaded = form.InitGeometry();
+    fs::remove(outside);
+    ASSERT_TRUE(loaded);
+    const auto& t = form.scene.sign.textures;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_FALSE(t[0]);
+    EXPECT_FALSE(t[1]);
+    EXPECT_EQ(SizeOf(t[2]), Size(16, 16));  // a way that stays inside is followed
+}
+
 TEST_F(InitGeometryTest, TheBackglassMaterialIsFoundByItsLowerCasedName) {
     Mesh("models/lumdrv/cabinet/lumdrv.x", {"body.png", "LMDRX-Upper.PNG", "", "C:\\\\x\\\\lmdrx-upper.png"});
     ASSERT_TRUE(form.InitGeometry());
