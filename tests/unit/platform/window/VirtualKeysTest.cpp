@@ -32,6 +32,26 @@ TEST(VirtualKeys, GivesTheWindowsCodesOfTheUsualKeys) {
     EXPECT_EQ(window::VirtualKeyFromSdl(SDLK_MODE), 0);
 }
 
+// Letters, digits, keypad digits and function keys each form a run of consecutive codes.
+TEST(VirtualKeys, EveryKeyOfEachRunHasItsCode) {
+    for (int i = 0; i < 26; ++i) {
+        EXPECT_EQ(window::VirtualKeyFromSdl(SDLK_a + i), 65 + i) << "letter " << char('A' + i);
+        EXPECT_EQ(window::VirtualKeyFromFltk('a' + i), 65 + i) << "letter " << char('A' + i);
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(window::VirtualKeyFromSdl(SDLK_0 + i), 48 + i) << "digit " << i;
+        EXPECT_EQ(window::VirtualKeyFromFltk('0' + i), 48 + i) << "digit " << i;
+        // SDL numbers the keypad 1 to 9 and then 0.
+        const int32_t keypad = i == 0 ? SDLK_KP_0 : SDLK_KP_1 + (i - 1);
+        EXPECT_EQ(window::VirtualKeyFromSdl(keypad), 96 + i) << "keypad " << i;
+        EXPECT_EQ(window::VirtualKeyFromFltk(FL_KP + '0' + i), 96 + i) << "keypad " << i;
+    }
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(window::VirtualKeyFromSdl(SDLK_F1 + i), 112 + i) << "F" << i + 1;
+        EXPECT_EQ(window::VirtualKeyFromFltk(FL_F + 1 + i), 112 + i) << "F" << i + 1;
+    }
+}
+
 TEST(VirtualKeys, ModifierMaskSumsShiftCtrlAlt) {
     EXPECT_EQ(window::ModifierMaskFromSdl(KMOD_NONE), 0);
     EXPECT_EQ(window::ModifierMaskFromSdl(KMOD_LSHIFT), 1);
