@@ -170,6 +170,15 @@ TEST_F(InitGeometryTest, AGameWithOnlyACabinetTakesTheDefaultSignAndWheel) {
     EXPECT_EQ(SizeOf(form.scene.wheel.textures[0]), Size(7, 7));
 }
 
+TEST_F(InitGeometryTest, ACabinetFolderWithoutNumberedFramesTakesTheDefaultMachinesFrames) {
+    MainModule::gameName = "rally";
+    Mesh("models/rally/cabinet/rally.x", {"lmdrx-upper.png"});
+    Image("models/rally/cabinet/lmdrx-upper.png", 20, 10);
+    ASSERT_TRUE(form.InitGeometry());
+    EXPECT_EQ(SizeOf(form.scene.backglassFrames[0]), Size(20, 10));  // the game's own image
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(SizeOf(form.scene.backglassFrames[k]), Size(32, 24)) << k;
+}
+
 TEST_F(InitGeometryTest, AWheelFolderWithoutAMeshTakesTheDefaultMeshAndItsOwnTextures) {
     MainModule::gameName = "rally";
     Image("models/rally/WHEEL/wheel.png", 5, 5);

@@ -35,6 +35,16 @@ TEST_F(FilesTest, ResolvesWindowsPathsWithoutRegardToCase) {
     EXPECT_EQ(files::Resolve(P("\\models\\lumdrv\\wheel\\")), (root / "models/lumdrv/Wheel/").string());
 }
 
+TEST_F(FilesTest, TheExactNameWinsOverNamesDifferingOnlyInCase) {
+    for (const char* name : {"Sign.png", "sign.png", "SIGN.PNG"}) Write(name, name);
+    for (const char* name : {"Sign.png", "sign.png", "SIGN.PNG"}) {
+        EXPECT_EQ(files::Resolve(P(std::string("\\") + name)), (root / name).string());
+        auto bytes = files::ReadAll(P(std::string("/") + name));
+        ASSERT_TRUE(bytes) << name;
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), name);
+    }
+}
+
 TEST_F(FilesTest, ExistenceTestsTellFilesFromFolders) {
     EXPECT_FALSE(files::FileExists(P("\\models\\lumdrv\\Wheel")));
     EXPECT_TRUE(files::FolderExists(P("\\models\\lumdrv\\Wheel")));
