@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,7 +38,11 @@ void ExpectConsistent(const XFileContents& x) {
 class XFileCorpus : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no shared .x corpus at " << kCorpus;
+        if (fs::is_directory(kCorpus)) return;
+        // Continuous integration always has the corpus beside the clone; elsewhere it may be absent.
+        const char* ci = std::getenv("CI");
+        if (ci != nullptr && std::string(ci) == "true") FAIL() << "no shared .x corpus at " << kCorpus;
+        GTEST_SKIP() << "no shared .x corpus at " << kCorpus;
     }
 };
 

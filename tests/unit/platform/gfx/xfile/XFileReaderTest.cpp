@@ -282,6 +282,8 @@ TEST(XFileReader, BrokenFilesGiveABadFormatErrorNamingTheFile) {
         {"too few texture coordinates", "xof 0303txt 0032" + triangle + "MeshTextureCoords { 2; 0;0;, 1;1;; } }"},
         {"material index out of range", "xof 0303txt 0032" + triangle +
                                             "MeshMaterialList { 1; 1; 1;; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; } } }"},
+        {"more face indexes than faces", "xof 0303txt 0032" + triangle +
+                                             "MeshMaterialList { 1; 2; 0,0;; Material { 1;1;1;1;; 0; 0;0;0;; 0;0;0;; } } }"},
         {"material missing", "xof 0303txt 0032" + triangle + "MeshMaterialList { 2; 1; 0;; { nowhere } } }"},
         {"material count wrong", "xof 0303txt 0032" + triangle + "MeshMaterialList { 2; 1; 0;; } }"},
         {"material too short", "xof 0303txt 0032" + triangle +
@@ -361,5 +363,20 @@ TEST(XFileReader, ErrorsQuoteAtMostEightyCharactersOfTheFile) {
             EXPECT_NE(error.Description().find(std::string(80, 'A') + "..."), std::string::npos)
                 << error.Description().substr(0, 200);
         }
+    }
+}
+
+// Eight bytes are left: room for two 32-bit floats, but for only one of the two 64-bit floats claimed.
+TEST(XFileReader, ABinaryListOf64BitFloatsLongerThanTheFileIsRefused) {
+    BinaryWriter writer;
+    writer.Name("Mesh"), writer.Open(), writer.Word16(7), writer.Word32(2);
+    writer.bytes += std::string(8, '\0');
+    try {
+        ReadBytes("xof 0303bin 0064" + writer.bytes);
+        FAIL() << "no error";
+    } catch (const platform::PlatformError& error) {
+        EXPECT_EQ(error.Number(), platform::ERR_BAD_FILE_FORMAT);
+        EXPECT_NE(error.Description().find("fixture.x (data runs past the end of the file)"), std::string::npos)
+            << error.Description();
     }
 }
