@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "config/ConfigFile.h"
@@ -7,6 +10,7 @@
 #include "config/Settings.h"
 #include "platform/window/ErrorReport.h"
 #include "support/TempProgramFolder.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -101,6 +105,38 @@ TEST_F(ConfigFileTest, KeyLinesRoundHalvesToEvenAndRefuseOutOfRange) {
         config::loadcfg();
         EXPECT_EQ(config::settings.keyP1Left, c.key) << "'" << c.text << "'";
     }
+}
+
+TEST_F(ConfigFileTest, ASizeBeyondTheSingleRangeLeavesTheSettingAsItWas) {
+    folder.Write("lumdrv.cfg", CfgText({" 1e39 ", " 3.4e38 "}));
+    config::settings = {};
+    config::settings.screenWidth = 640;
+    config::settings.screenHeight = 480;
+    config::loadcfg();
+    EXPECT_EQ(config::settings.screenWidth, 640);
+    EXPECT_EQ(config::settings.screenHeight, 3.4e38f);  // the largest singles still fit
+}
+
+// Installed: the program folder cannot be written, so settings belong in the user's folder. Until the
+// user saves some, the file shipped beside the program is read.
+TEST_F(ConfigFileTest, AnInstalledProgramWithoutAUserFileReadsTheShippedFile) {
+    namespace fs = std::filesystem;
+    folder.Write("lumdrv.cfg", CfgText(kExample));
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto searchable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(folder.Path() / "lumdrv.cfg", readable);
+    fs::permissions(folder.Path(), readable | searchable);
+    const std::string userFolder = (folder.Path() / "user").string();
+    EXPECT_EXIT(
+        {
+            BecomeUnprivileged();
+            setenv("XDG_CONFIG_HOME", userFolder.c_str(), 1);
+            config::loadcfg();
+            std::fprintf(stderr, "width %g, saves to %s\n", config::settings.screenWidth, config::ConfigPath().c_str());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "width 800, saves to .*/user/lumdrv/lumdrv.cfg");
+    fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST_F(ConfigFileTest, ShortFileRepeatsTheLastLineReadAndExtraLinesAreIgnored) {

@@ -7,6 +7,7 @@
 
 #include "platform/window/ErrorReport.h"
 #include "scene/modImageInfo.h"
+#include "support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -133,8 +134,18 @@ TEST_F(ImageInfoTest, TwoCallsInARowNeverMixTheirResults) {
 }
 
 TEST_F(ImageInfoTest, AFileThatCannotBeReadRaisesAnError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     const std::string path = Write("locked.png", Png(1, 1, 6));
     fs::permissions(path, fs::perms::none);
-    EXPECT_THROW(modImageInfo::ReadImageInfo(path), platform::PlatformError);
+    EXPECT_EXIT(
+        {
+            BecomeUnprivileged();
+            try {
+                modImageInfo::ReadImageInfo(path);
+            } catch (const platform::PlatformError& error) {
+                std::fprintf(stderr, "error %d: %s\n", error.Number(), error.Description().c_str());
+                std::exit(0);
+            }
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(0), "error 75: .*locked.png");
 }
