@@ -133,7 +133,8 @@ TEST_F(ConfigFileTest, AnInstalledProgramWithoutAUserFileReadsTheShippedFile) {
             setenv("XDG_CONFIG_HOME", userFolder.c_str(), 1);
             config::loadcfg();
             std::fprintf(stderr, "width %g, saves to %s\n", config::settings.screenWidth, config::ConfigPath().c_str());
-            std::exit(0);
+            std::fflush(stderr);
+            std::_Exit(0);  // the child ends at once, running none of the exit handlers it shares with the test
         },
         ::testing::ExitedWithCode(0), "width 800, saves to .*/user/lumdrv/lumdrv.cfg");
     fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -143,9 +145,10 @@ TEST_F(ImageInfoTest, AFileThatCannotBeReadRaisesAnError) {
                 modImageInfo::ReadImageInfo(path);
             } catch (const platform::PlatformError& error) {
                 std::fprintf(stderr, "error %d: %s\n", error.Number(), error.Description().c_str());
-                std::exit(0);
+                std::fflush(stderr);
+                std::_Exit(0);  // the child ends at once, running none of the exit handlers it shares with the test
             }
-            std::exit(1);
+            std::_Exit(1);
         },
         ::testing::ExitedWithCode(0), "error 75: .*locked.png");
 }
