@@ -19,7 +19,7 @@ install(FILES ${LUMDRV_ICON_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumdrv)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lumen Drive: a 1960s electro-mechanical driving machine in 3D")
 set(CPACK_PACKAGE_CONTACT "Lumen Drive developers <lumdrv@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -55,15 +55,22 @@ namespace {
 bool Installed() { return files::FolderExists(files::ProgramFolder()) && !files::FolderWritable(files::ProgramFolder()); }
 }  // namespace
 
-std::string ConfigPath() {
-    if (!Installed()) return files::ProgramFolder() + "\\lumdrv.cfg";
-    return files::UserConfigFolder() + "/lumdrv.cfg";
+namespace {
+std::string SavePath(const std::string& fileName) {
+    if (!Installed()) return files::ProgramFolder() + "\\" + fileName;
+    return files::UserConfigFolder() + "/" + fileName;
 }
 
-std::string ConfigReadPath() {
-    const std::string saved = ConfigPath();
-    return files::FileExists(saved) ? saved : files::ProgramFolder() + "\\lumdrv.cfg";
+std::string ReadPath(const std::string& fileName) {
+    const std::string saved = SavePath(fileName);
+    return files::FileExists(saved) ? saved : files::ProgramFolder() + "\\" + fileName;
 }
+}  // namespace
+
+std::string ConfigPath() { return SavePath("lumdrv.cfg"); }
+std::string ConfigReadPath() { return ReadPath("lumdrv.cfg"); }
+std::string ExtraSettingsPath() { return SavePath("lumdrv.ini"); }
+std::string ExtraSettingsReadPath() { return ReadPath("lumdrv.ini"); }
 
 void loadcfg() {
     LineSource file(ConfigReadPath());

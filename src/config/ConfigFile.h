@@ -11,6 +11,9 @@ namespace config {
 std::string ConfigPath();
 // Where the settings are read from: the saved file, or the installed default while the user has none.
 std::string ConfigReadPath();
+// The extra settings file "lumdrv.ini" (see IniFile.h), saved and read in the same folders as lumdrv.cfg.
+std::string ExtraSettingsPath();
+std::string ExtraSettingsReadPath();
 
 // Fills the settings from the file; never fails outward: a line that cannot be read or converted is skipped.
 void loadcfg();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "config/ConfigFile.h"
 #include "config/FrmCfg.h"
@@ -11,13 +12,14 @@
 #include "platform/files/Files.h"
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Window.h"
+#include "startup/CommandLine.h"
 #include "startup/GameName.h"
 #include "startup/frmLoading.h"
 
 namespace MainModule {
 namespace {
 
-std::string commandLine;
+CommandLine commandLine;
 
 enum class Outcome { SettingsDialog, NoModelEntry, Loading };
 Outcome outcome = Outcome::Loading;
@@ -25,10 +27,13 @@ Outcome outcome = Outcome::Loading;
 }  // namespace
 
 std::string gameName;
+config::IniFile extraSettings;
 
 void StartUp() {
     config::loadcfg();
-    const std::string command = CommandText(commandLine);
+    extraSettings = config::IniFile::Load(config::ExtraSettingsReadPath(), std::cerr);
+    ApplyForThisRun(commandLine, extraSettings);
+    const std::string command = CommandText(commandLine.machineArguments);
     if (command == "-cfg") {
         outcome = Outcome::SettingsDialog;
         return;
@@ -42,8 +47,9 @@ void StartUp() {
 }
 
 int Main(int argc, char** argv) {
+    commandLine = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto status = AnswerAtOnce(commandLine, std::cout, std::cerr)) return *status;
     window::PreparePlatform();
-    for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     try {
         StartUp();
         switch (outcome) {

@@ -52,6 +52,36 @@ std::optional<std::string> FindEntry(const std::string& folder, const std::strin
 
 bool StatPath(const std::string& path, struct stat& st) { return stat(Resolve(path).c_str(), &st) == 0; }
 
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && home[0] ? home : ".";
+}
+
+// A base folder named by the environment variable, which counts only as an absolute path; else the
+// folder below the home folder.
+std::string XdgFolder(const char* variable, const char* belowHome) {
+    const char* xdg = std::getenv(variable);
+    if (xdg && xdg[0] == '/') return xdg;
+    return HomeFolder() + belowHome;
+}
+
+// The user's pictures folder: $XDG_PICTURES_DIR, or its line in user-dirs.dirs
+// (XDG_PICTURES_DIR="$HOME/Pictures"); nothing when neither gives an absolute path.
+std::optional<std::string> PicturesFolder() {
+    const char* variable = std::getenv("XDG_PICTURES_DIR");
+    if (variable && variable[0] == '/') return std::string(variable);
+    const std::string prefix = "XDG_PICTURES_DIR=\"";
+    for (const std::string& line : ReadLines(XdgFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs")
+                                       .value_or(std::vector<std::string>{})) {
+        if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"') continue;
+        std::string folder = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+        if (folder.rfind("$HOME", 0) == 0) folder = HomeFolder() + folder.substr(5);
+        if (folder.empty() || folder[0] != '/') return std::nullopt;
+        return folder;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -122,11 +152,13 @@ bool FolderWritable(const std::string& path) {
     return FolderExists(path) && access(Resolve(path).c_str(), W_OK | X_OK) == 0;
 }
 
-std::string UserConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/lumdrv";
-    const char* home = std::getenv("HOME");
-    return std::string(home && home[0] ? home : ".") + "/.config/lumdrv";
+std::string UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config") + "/lumdrv"; }
+
+std::string UserDataFolder() { return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/lumdrv"; }
+
+std::string ScreenshotFolder() {
+    if (auto pictures = PicturesFolder()) return *pictures + "/lumdrv";
+    return UserDataFolder() + "/screenshots";
 }
 
 bool MakeFolders(const std::string& path) {

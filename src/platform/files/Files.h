@@ -47,6 +47,13 @@ bool FolderWritable(const std::string& path);
 // The user's own folder for the program's settings: $XDG_CONFIG_HOME/lumdrv, by default ~/.config/lumdrv.
 std::string UserConfigFolder();
 
+// The user's own folder for machines: $XDG_DATA_HOME/lumdrv, by default ~/.local/share/lumdrv.
+std::string UserDataFolder();
+
+// Where screenshots go: the lumdrv folder in the user's pictures folder ($XDG_PICTURES_DIR, from the
+// environment or from the user's user-dirs.dirs) when there is one, else "screenshots" in UserDataFolder.
+std::string ScreenshotFolder();
+
 // Makes the folder and the folders above it; false when it cannot.
 bool MakeFolders(const std::string& path);
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "platform/files/Files.h"
 
@@ -92,4 +95,61 @@ TEST_F(FilesTest, FailedSafeWriteLeavesTheOldFileAndNamesIt) {
     EXPECT_EQ(entries, 3);
     auto bytes = files::ReadAll(P("/settings.cfg"));
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "old");
+}
+
+namespace {
+
+// Sets environment variables for one test (nullptr: unset) and puts the old values back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(std::vector<std::pair<std::string, const char*>> values) {
+        for (auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            if (value) setenv(name.c_str(), value, 1);
+            else unsetenv(name.c_str());
+        }
+    }
+    ~ScopedEnvironment() {
+        for (auto& [name, value] : saved_) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+}  // namespace
+
+TEST_F(FilesTest, UserFoldersFollowTheXdgVariablesAndTheHomeFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* pictures;
+        const char* userDirs;  // the pictures line of user-dirs.dirs; nullptr: no such file
+        std::string data, screenshots;
+    };
+    const std::string home = root.string();
+    for (const Case& c : std::vector<Case>{
+             {nullptr, nullptr, nullptr, home + "/.local/share/lumdrv", home + "/.local/share/lumdrv/screenshots"},
+             {"/data", nullptr, nullptr, "/data/lumdrv", "/data/lumdrv/screenshots"},
+             {"relative", nullptr, nullptr, home + "/.local/share/lumdrv", home + "/.local/share/lumdrv/screenshots"},
+             {nullptr, "/pics", nullptr, home + "/.local/share/lumdrv", "/pics/lumdrv"},
+             {nullptr, "pics", nullptr, home + "/.local/share/lumdrv", home + "/.local/share/lumdrv/screenshots"},
+             {nullptr, nullptr, "XDG_PICTURES_DIR=\"$HOME/Bilder\"", home + "/.local/share/lumdrv", home + "/Bilder/lumdrv"},
+             {nullptr, nullptr, "XDG_PICTURES_DIR=\"/srv/shots\"", home + "/.local/share/lumdrv", "/srv/shots/lumdrv"},
+             {nullptr, nullptr, "# XDG_PICTURES_DIR=\"/srv/shots\"", home + "/.local/share/lumdrv",
+              home + "/.local/share/lumdrv/screenshots"},
+             {nullptr, "/pics", "XDG_PICTURES_DIR=\"/srv/shots\"", home + "/.local/share/lumdrv", "/pics/lumdrv"},
+         }) {
+        fs::remove_all(root / ".config");
+        fs::create_directories(root / ".config");
+        if (c.userDirs) Write(".config/user-dirs.dirs", std::string("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n") + c.userDirs + "\n");
+        ScopedEnvironment environment(
+            {{"HOME", home.c_str()}, {"XDG_CONFIG_HOME", nullptr}, {"XDG_DATA_HOME", c.dataHome}, {"XDG_PICTURES_DIR", c.pictures}});
+        EXPECT_EQ(files::UserDataFolder(), c.data) << (c.userDirs ? c.userDirs : "");
+        EXPECT_EQ(files::ScreenshotFolder(), c.screenshots) << (c.userDirs ? c.userDirs : "");
+        EXPECT_EQ(files::UserConfigFolder(), home + "/.config/lumdrv");
+    }
 }

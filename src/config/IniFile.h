@@ -1,0 +1,76 @@
+#pragma once
+// The extra settings file lumdrv.ini: "[section]" lines, "key = value" lines, "#" and ";" comment lines.
+// Read and written again, it keeps every line it was not asked to change: unknown keys, comments,
+// blank lines, the order. Section and key names match without regard to letter case; when a key is
+// given twice in a section, the last one counts.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace config {
+
+// A value and where it came from, for messages: "file:line", or the command-line option that gave it.
+struct IniValue {
+    std::string text;
+    std::string origin;
+};
+
+// True when two section, key or word names are the same but for letter case.
+bool IniNamesMatch(std::string_view a, std::string_view b);
+
+class IniFile {
+public:
+    IniFile() = default;
+    // Reads the file. A file that is not there gives an empty document, silently; one that cannot be read
+    // or holds lines that are not settings gives a line on `warnings` for each, and the rest is used.
+    static IniFile Load(const std::string& path, std::ostream& warnings);
+    // The document held in `text`; `name` stands for the file in origins and warnings.
+    static IniFile Parse(const std::string& text, const std::string& name, std::ostream& warnings);
+
+    // The file's name as messages give it.
+    const std::string& Name() const { return name_; }
+
+    // The key's value: a value given for this run first, then the file's.
+    std::optional<IniValue> Find(std::string_view section, std::string_view key) const;
+
+    // True when the file itself has the key (values for this run aside).
+    bool Contains(std::string_view section, std::string_view key) const;
+
+    // Changes the key's line in place, or adds the key after the last line of its section (the section
+    // is added at the end when the file has none).
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+
+    // A value for this run only (a command-line option): Find gives it, Text and Save never write it.
+    void SetForThisRun(std::string_view section, std::string_view key, std::string_view value,
+                       std::string_view origin);
+
+    // The document as it would be written.
+    std::string Text() const;
+
+    // Writes the document whole to `path` through a temporary file renamed over the old one, making the
+    // folder when it is missing. The system's description of a failure (naming the file), or nothing.
+    std::optional<std::string> Save(const std::string& path) const;
+
+private:
+    enum class Kind { Other, Section, Entry };
+    struct Line {
+        std::string text;     // as read, or as Set wrote it
+        Kind kind = Kind::Other;
+        std::string section;  // the section the line is in (a section line: its own)
+        std::string key;      // entries only
+        std::string value;    // entries only
+        int number = 0;       // the line's number in the file as read; 0 for lines added since
+    };
+    struct RunValue {
+        std::string section, key, value, origin;
+    };
+
+    std::string name_;
+    std::vector<Line> lines_;
+    std::vector<RunValue> runValues_;
+};
+
+}  // namespace config

@@ -1,0 +1,47 @@
+#include "config/IniTable.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace config {
+
+std::optional<bool> ParseYesNo(const std::string& text) {
+    for (const char* yes : {"yes", "true", "on", "1"})
+        if (IniNamesMatch(text, yes)) return true;
+    for (const char* no : {"no", "false", "off", "0"})
+        if (IniNamesMatch(text, no)) return false;
+    return std::nullopt;
+}
+
+std::string YesNoText(bool value) { return value ? "yes" : "no"; }
+
+std::optional<long> ParseWhole(const std::string& text, long min, long max) {
+    long value = 0;
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || next != end || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseDecimal(const std::string& text, double min, double max) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || next != end || !std::isfinite(value) || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::string DecimalText(double value) {
+    char text[64];
+    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
+void WarnBadValue(std::ostream& warnings, const IniValue& value, const std::string& section,
+                  const std::string& key, const std::string& expected, const std::string& defaultText) {
+    warnings << value.origin << ": [" << section << "] " << key << " = \"" << value.text << "\" is not "
+             << expected << "; using " << defaultText << "\n";
+}
+
+}  // namespace config

@@ -1,0 +1,144 @@
+#pragma once
+// A feature's keys in lumdrv.ini: one table in the feature's own file, each entry a key, its default
+// (which is how the program behaves without the key) and the member of the feature's settings it fills:
+//
+//   struct CabinetSettings { bool holdToExit = false; int holdSeconds = 2; };
+//   const config::IniTable<CabinetSettings> kCabinetKeys = {
+//       config::YesNo("cabinet", "hold_to_exit", &CabinetSettings::holdToExit, false),
+//       config::Whole("cabinet", "hold_seconds", &CabinetSettings::holdSeconds, 2, 1, 10),
+//   };
+//   CabinetSettings cabinet = config::ReadSettings(ini, kCabinetKeys, std::cerr);
+//
+// A key that is absent takes its default; a value that does not fit takes the default too, with one line
+// on the warnings stream naming the file, the line and the key.
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/IniFile.h"
+
+namespace config {
+
+template <typename Settings>
+struct IniKey {
+    std::string section;
+    std::string key;
+    std::string defaultText;
+    std::string expected;  // what a good value looks like, for the warning
+    // Stores the value the text gives; false, storing nothing, when the text is not a good value.
+    std::function<bool(Settings&, const std::string&)> assign;
+    // The member's value as the file writes it.
+    std::function<std::string(const Settings&)> text;
+};
+
+template <typename Settings>
+using IniTable = std::vector<IniKey<Settings>>;
+
+// The texts of the kinds of value, each way.
+std::optional<bool> ParseYesNo(const std::string& text);  // yes/no, true/false, on/off, 1/0
+std::string YesNoText(bool value);
+std::optional<long> ParseWhole(const std::string& text, long min, long max);
+std::optional<double> ParseDecimal(const std::string& text, double min, double max);  // "." as the point
+std::string DecimalText(double value);
+
+// A key whose value `parse` reads and `format` writes.
+template <typename Settings, typename Value, typename Parse, typename Format>
+IniKey<Settings> Key(std::string section, std::string key, Value Settings::*member, Value defaultValue,
+                     std::string expected, Parse parse, Format format) {
+    return {std::move(section), std::move(key), format(defaultValue), std::move(expected),
+            [=](Settings& settings, const std::string& text) {
+                std::optional<Value> value = parse(text);
+                if (value) settings.*member = *value;
+                return value.has_value();
+            },
+            [=](const Settings& settings) { return format(settings.*member); }};
+}
+
+template <typename Settings>
+IniKey<Settings> YesNo(std::string section, std::string key, bool Settings::*member, bool defaultValue) {
+    return Key(std::move(section), std::move(key), member, defaultValue, "yes or no", ParseYesNo, YesNoText);
+}
+
+template <typename Settings, typename Integer>
+IniKey<Settings> Whole(std::string section, std::string key, Integer Settings::*member, Integer defaultValue,
+                       Integer min, Integer max) {
+    return Key(
+        std::move(section), std::move(key), member, defaultValue,
+        "a whole number from " + std::to_string(min) + " to " + std::to_string(max),
+        [=](const std::string& text) -> std::optional<Integer> {
+            auto value = ParseWhole(text, min, max);
+            return value ? std::optional<Integer>(static_cast<Integer>(*value)) : std::nullopt;
+        },
+        [](Integer value) { return std::to_string(value); });
+}
+
+template <typename Settings>
+IniKey<Settings> Number(std::string section, std::string key, double Settings::*member, double defaultValue,
+                        double min, double max) {
+    return Key(
+        std::move(section), std::move(key), member, defaultValue,
+        "a number from " + DecimalText(min) + " to " + DecimalText(max),
+        [=](const std::string& text) { return ParseDecimal(text, min, max); }, DecimalText);
+}
+
+// One of a few words, each standing for a value (an enumeration, usually); matched without regard to case.
+template <typename Settings, typename Value>
+IniKey<Settings> Choice(std::string section, std::string key, Value Settings::*member, Value defaultValue,
+                        std::vector<std::pair<std::string, Value>> words) {
+    std::string expected;
+    for (const auto& word : words) expected += (expected.empty() ? "" : " or ") + word.first;
+    return Key(
+        std::move(section), std::move(key), member, defaultValue, std::move(expected),
+        [=](const std::string& text) -> std::optional<Value> {
+            for (const auto& word : words)
+                if (IniNamesMatch(word.first, text)) return word.second;
+            return std::nullopt;
+        },
+        [=](Value value) {
+            for (const auto& word : words)
+                if (word.second == value) return word.first;
+            return words.front().first;
+        });
+}
+
+// Any text, as written.
+template <typename Settings>
+IniKey<Settings> Text(std::string section, std::string key, std::string Settings::*member, std::string defaultValue) {
+    return Key(
+        std::move(section), std::move(key), member, std::move(defaultValue), "any text",
+        [](const std::string& text) { return std::optional<std::string>(text); },
+        [](const std::string& value) { return value; });
+}
+
+// Reports a value that does not fit its key: one line naming the file, the line and the key.
+void WarnBadValue(std::ostream& warnings, const IniValue& value, const std::string& section,
+                  const std::string& key, const std::string& expected, const std::string& defaultText);
+
+// The settings the table describes: each key's value from `file`, or its default.
+template <typename Settings>
+Settings ReadSettings(const IniFile& file, const IniTable<Settings>& table, std::ostream& warnings) {
+    Settings settings{};
+    for (const auto& entry : table) {
+        entry.assign(settings, entry.defaultText);
+        auto value = file.Find(entry.section, entry.key);
+        if (value && !entry.assign(settings, value->text))
+            WarnBadValue(warnings, *value, entry.section, entry.key, entry.expected, entry.defaultText);
+    }
+    return settings;
+}
+
+// Puts the settings into `file` to be saved: a key the file has is changed in its line; a key the file
+// lacks is added only when its value differs from the default, so that it keeps following the default.
+template <typename Settings>
+void WriteSettings(IniFile& file, const IniTable<Settings>& table, const Settings& settings) {
+    for (const auto& entry : table) {
+        const std::string text = entry.text(settings);
+        if (file.Contains(entry.section, entry.key) || text != entry.defaultText) file.Set(entry.section, entry.key, text);
+    }
+}
+
+}  // namespace config

@@ -1,0 +1,119 @@
+#include "startup/CommandLine.h"
+
+#include <algorithm>
+
+#include "config/ConfigFile.h"
+#include "platform/files/Files.h"
+
+namespace MainModule {
+namespace {
+
+const std::vector<CommandOption> kOptions = {
+    {"--help", "", "show this help and end"},
+    {"--version", "", "show the program's name and version and end"},
+};
+
+const CommandOption* FindOption(const std::vector<CommandOption>& options, std::string_view name) {
+    auto option = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.name == name; });
+    return option == options.end() ? nullptr : &*option;
+}
+
+bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+std::string OptionWithArgument(const CommandOption& option) {
+    return std::string(option.name) + (option.argument.empty() ? "" : "=" + std::string(option.argument));
+}
+
+std::string UsageText() {
+    return "Usage: lumdrv [OPTION]... [MACHINE]\n"
+           "       lumdrv -cfg\n"
+           "Try 'lumdrv --help' for more.\n";
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: lumdrv [OPTION]... [MACHINE]\n"
+        "       lumdrv -cfg\n"
+        "Plays a coin-operated electro-mechanical driving machine of the 1960s in 3D. MACHINE is a name,\n"
+        "or a path such as roms/name.zip whose file name up to its first \".\" is the name; without one,\n"
+        "the built-in machine \"lumdrv\" plays. \"-cfg\" opens the settings dialog instead.\n"
+        "\nOptions (before the machine):\n";
+    size_t width = 0;
+    for (const auto& option : kOptions) width = std::max(width, OptionWithArgument(option).size());
+    for (const auto& option : kOptions) {
+        const std::string name = OptionWithArgument(option);
+        text += "  " + name + std::string(width - name.size() + 2, ' ') + std::string(option.help) + "\n";
+    }
+    text +=
+        "\nKeys (the defaults; the settings dialog changes them):\n"
+        "  5              insert a coin\n"
+        "  1              start the ride\n"
+        "  Left, Right    steer (the mouse steers too)\n"
+        "  V              change the view during a ride\n"
+        "  Escape         quit\n"
+        "\nFiles:\n"
+        "  settings       " + files::Resolve(config::ConfigPath()) + "\n"
+        "  more settings  " + files::Resolve(config::ExtraSettingsPath()) + "\n"
+        "  machines       " + files::ProgramFolder() + "/models/NAME/ with graphics/, music/ and \"sound fx/\"\n"
+        "\nExit status: 0 when the player quits, 1 when the machine cannot run, 2 for a wrong option.\n";
+    return text;
+}
+
+std::string VersionText() { return "Lumen Drive " LUMDRV_VERSION "\n"; }
+
+}  // namespace
+
+const std::vector<CommandOption>& CommandOptions() { return kOptions; }
+
+bool CommandLine::Has(std::string_view option) const {
+    return std::find(given.begin(), given.end(), option) != given.end();
+}
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std::vector<CommandOption>& options) {
+    CommandLine command;
+    size_t next = 0;
+    for (; next < arguments.size() && IsOption(arguments[next]); ++next) {
+        const std::string& argument = arguments[next];
+        const size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const CommandOption* option = FindOption(options, name);
+        if (!option) {
+            command.error = "unknown option '" + name + "'";
+            return command;
+        }
+        if (option->argument.empty() != (equals == std::string::npos)) {
+            command.error = option->argument.empty() ? "option '" + name + "' takes no value"
+                                                     : "option '" + name + "' needs a value: " + OptionWithArgument(*option);
+            return command;
+        }
+        command.given.push_back(name);
+        if (!option->key.empty()) {
+            const std::string value = option->value.empty() ? argument.substr(equals + 1) : std::string(option->value);
+            command.settings.push_back({std::string(option->section), std::string(option->key), value, argument});
+        }
+    }
+    for (size_t i = next; i < arguments.size(); ++i) command.machineArguments += (i > next ? " " : "") + arguments[i];
+    return command;
+}
+
+void ApplyForThisRun(const CommandLine& command, config::IniFile& file) {
+    for (const auto& setting : command.settings) file.SetForThisRun(setting.section, setting.key, setting.value, setting.option);
+}
+
+std::optional<int> AnswerAtOnce(const CommandLine& command, std::ostream& out, std::ostream& err) {
+    if (!command.error.empty()) {
+        err << "lumdrv: " << command.error << "\n" << UsageText();
+        return 2;
+    }
+    if (command.Has("--help")) {
+        out << HelpText();
+        return 0;
+    }
+    if (command.Has("--version")) {
+        out << VersionText();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace MainModule

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "config/ConfigFile.h"
+#include "config/IniFile.h"
+#include "config/IniTable.h"
+#include "support/TempProgramFolder.h"
+
+namespace {
+
+// A file as a user edits it: comments of both kinds, blank lines, a key outside any section, keys and
+// sections the program does not know, odd spacing and letter case, a key given twice, CR LF endings.
+const std::string kEdited =
+    "# Lumen Drive, extra settings\r\n"
+    "top = level\r\n"
+    "\r\n"
+    "[Display]\r\n"
+    "; the mode\r\n"
+    "  Mode=exclusive  \r\n"
+    "future_key = kept as it is\r\n"
+    "mode = borderless\r\n"
+    "\r\n"
+    "[somebody's own]\r\n"
+    "x = 1\r\n";
+
+config::IniFile Parse(const std::string& text, std::string* warnings = nullptr) {
+    std::ostringstream out;
+    auto file = config::IniFile::Parse(text, "/home/me/lumdrv.ini", out);
+    if (warnings) *warnings = out.str();
+    return file;
+}
+
+}  // namespace
+
+TEST(IniFile, FindsValuesByCaselessNamesTheLastOfTwiceGivenKeysCounting) {
+    std::string warnings;
+    auto file = Parse(kEdited, &warnings);
+    EXPECT_EQ(warnings, "");
+    auto mode = file.Find("display", "MODE");
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->text, "borderless");
+    EXPECT_EQ(mode->origin, "/home/me/lumdrv.ini:8");
+    EXPECT_EQ(file.Find("", "top")->text, "level");
+    EXPECT_EQ(file.Find("Somebody's Own", "x")->text, "1");
+    EXPECT_FALSE(file.Find("display", "x"));
+    EXPECT_FALSE(file.Find("controls", "mode"));
+    EXPECT_TRUE(file.Contains("DISPLAY", "future_key"));
+    EXPECT_FALSE(file.Contains("display", "absent"));
+}
+
+TEST(IniFile, WrittenAgainKeepsEveryLineItWasNotAskedToChange) {
+    std::string unchanged = kEdited;
+    for (size_t cr; (cr = unchanged.find('\r')) != std::string::npos;) unchanged.erase(cr, 1);
+    EXPECT_EQ(Parse(kEdited).Text(), unchanged);
+
+    auto file = Parse(kEdited);
+    file.Set("display", "mode", "windowed");       // the line that counts changes, the other stays
+    file.Set("DISPLAY", "screen", "2");            // added after the section's last line
+    file.Set("controls", "steer", "abc:0");        // a new section at the end
+    file.Set("controls", "hold", "yes");           // into the section just made
+    EXPECT_EQ(file.Text(),
+              "# Lumen Drive, extra settings\n"
+              "top = level\n"
+              "\n"
+              "[Display]\n"
+              "; the mode\n"
+              "  Mode=exclusive  \n"
+              "future_key = kept as it is\n"
+              "mode = windowed\n"
+              "screen = 2\n"
+              "\n"
+              "[somebody's own]\n"
+              "x = 1\n"
+              "\n"
+              "[controls]\n"
+              "steer = abc:0\n"
+              "hold = yes\n");
+}
+
+TEST(IniFile, SavedWholeAndReadBackTheSame) {
+    TempProgramFolder folder("ini-save");
+    const std::string path = (folder.Path() / "made/below/lumdrv.ini").string();
+    auto file = Parse(kEdited);
+    file.Set("display", "screen", "1");
+    ASSERT_FALSE(file.Save(path));  // the missing folders are made
+
+    std::ostringstream warnings;
+    auto read = config::IniFile::Load(path, warnings);
+    EXPECT_EQ(warnings.str(), "");
+    EXPECT_EQ(read.Text(), file.Text());
+    EXPECT_EQ(read.Find("display", "screen")->origin, path + ":9");
+    EXPECT_EQ(read.Find("somebody's own", "x")->text, "1");
+
+    // A save that cannot be made names the file and leaves the old one whole.
+    folder.Write("blocker", "");
+    auto error = file.Save((folder.Path() / "blocker/lumdrv.ini").string());
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("blocker/lumdrv.ini"), std::string::npos) << *error;
+    EXPECT_EQ(folder.Read("blocker"), "");
+}
+
+TEST(IniFile, AMissingFileIsEmptyAndSilent) {
+    TempProgramFolder folder("ini-missing");
+    std::ostringstream warnings;
+    auto file = config::IniFile::Load((folder.Path() / "lumdrv.ini").string(), warnings);
+    EXPECT_EQ(warnings.str(), "");
+    EXPECT_EQ(file.Text(), "");
+    EXPECT_FALSE(file.Find("display", "mode"));
+}
+
+TEST(IniFile, LinesThatAreNotSettingsAreNamedKeptAndSkipped) {
+    std::string warnings;
+    auto file = Parse("[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n", &warnings);
+    EXPECT_EQ(warnings,
+              "/home/me/lumdrv.ini:2: not a \"[section]\" or \"key = value\" line; ignored\n"
+              "/home/me/lumdrv.ini:3: not a \"[section]\" or \"key = value\" line; ignored\n"
+              "/home/me/lumdrv.ini:5: not a \"[section]\" or \"key = value\" line; ignored\n");
+    EXPECT_EQ(file.Find("display", "mode")->text, "windowed");
+    EXPECT_EQ(file.Text(), "[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n");
+}
+
+TEST(IniFile, ValuesForThisRunComeFirstAndAreNeverWritten) {
+    auto file = Parse(kEdited);
+    file.SetForThisRun("display", "mode", "windowed", "--windowed");
+    auto mode = file.Find("display", "mode");
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->text, "windowed");
+    EXPECT_EQ(mode->origin, "--windowed");
+    file.SetForThisRun("cabinet", "hold", "yes", "--hold");
+    EXPECT_FALSE(file.Contains("cabinet", "hold"));
+    EXPECT_EQ(file.Text(), Parse(kEdited).Text());
+}
+
+TEST(IniFile, ExtraSettingsLiveBesideTheConfigurationFile) {
+    TempProgramFolder folder("ini-path");
+    EXPECT_EQ(files::Resolve(config::ExtraSettingsPath()), (folder.Path() / "lumdrv.ini").string());
+    EXPECT_EQ(files::Resolve(config::ExtraSettingsReadPath()), (folder.Path() / "lumdrv.ini").string());
+}
