@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_package(ZLIB REQUIRED)
@@ -12,6 +13,6 @@ find_package(Threads REQUIRED)
 
 add_library(lumdrv_platform_deps INTERFACE)
 target_link_libraries(lumdrv_platform_deps INTERFACE
-  SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF PkgConfig::SNDFILE
+  SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_IMAGE PkgConfig::SPNG PkgConfig::SDL2_TTF PkgConfig::SNDFILE
   ZLIB::ZLIB ${FLTK_LIBRARIES} Threads::Threads)
 target_include_directories(lumdrv_platform_deps INTERFACE ${FLTK_INCLUDE_DIR})

@@ -4,13 +4,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <thread>
 
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
 #include "platform/files/Files.h"
+#include "platform/gfx/D3DX.h"
 #include "platform/gfx/FileBytes.h"
 #include "platform/gfx/ImageFile.h"
+#include "scene/LoadPipeline.h"
 #include "scene/Overlays.h"
 #include "scene/TextureRequest.h"
 #include "scene/modImageInfo.h"
@@ -50,10 +55,10 @@ TextureSize RequestedSizeOf(const std::string& path) {
     return LimitedSize(image.width, image.height);
 }
 
-std::shared_ptr<gfx::Texture> LoadModelTexture(const std::string& path, TextureSize size) {
-    return engine::d3dxHelper->CreateTextureFromFileEx(*engine::d3dDevice, path, size.width, size.height,
-                                                       gfx::X_DEFAULT, 0, gfx::FMT_UNKNOWN, gfx::POOL_MANAGED,
-                                                       gfx::X_FILTER_POINT, gfx::X_FILTER_POINT, 0);
+// Queues a texture with the arguments every model texture takes: full mip chain, managed pool.
+void LoadModelTexture(LoadPipeline& pipeline, const std::string& path, TextureSize size,
+                      std::function<void(std::shared_ptr<gfx::Texture>)> store) {
+    pipeline.Texture(path, size.width, size.height, gfx::POOL_MANAGED, std::move(store));
 }
 
 // A texture that may be loaded: a regular file inside the program folder. A name in a mesh that leads
@@ -73,51 +78,59 @@ std::string PartFolder(const std::string& subfolder) {
 }
 
 // Loads one part's mesh and, unless it is absent, its materials and textures. With `backglass` (the
-// cabinet), a material that names the backglass image also gives frame 0. Returns the part folder.
-std::string LoadPart(ModelPart& part, const PartPlace& place, SceneTables* backglass) {
+// cabinet), a material that names the backglass image also gives frame 0. Returns the part folder, or
+// nothing when the file holds no mesh.
+std::optional<std::string> LoadPart(LoadPipeline& pipeline, ModelPart& part, const PartPlace& place,
+                                    SceneTables* backglass) {
     const std::string program = files::ProgramFolder();
     const std::string folder = PartFolder(place.subfolder);
     const std::string meshPath =
         files::FileExists(folder + place.meshFile) ? folder + place.meshFile : program + place.fallbackMeshPath;
-    gfx::LoadedMesh loaded = engine::d3dxHelper->LoadMeshFromX(meshPath, gfx::MESH_MANAGED, *engine::d3dDevice);
-    part.mesh = loaded.mesh;
-    if (!part.mesh) return "";
+    auto contents = std::make_shared<gfx::xfile::XFileContents>(pipeline.Now([&] { return gfx::ReadMeshFile(meshPath); }));
+    if (!contents->hasMesh) return std::nullopt;
+    pipeline.Then([&part, contents] { part.mesh = engine::d3dDevice->CreateMesh(contents->mesh); });
 
-    part.materialCount = static_cast<int32_t>(loaded.materialCount);
-    part.materials.assign(loaded.materialCount, gfx::Material{});
-    part.textures.assign(loaded.materialCount, nullptr);
-    for (uint32_t i = 0; i < loaded.materialCount; ++i) {
-        gfx::Material material = gfx::BufferGetMaterial(loaded.materials, i);
-        material.Ambient = material.Diffuse;
-        part.materials[i] = material;
+    const gfx::MaterialBuffer& buffer = contents->materials;
+    const auto count = static_cast<uint32_t>(buffer.materials.size());
+    std::vector<gfx::Material> materials(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        materials[i] = gfx::BufferGetMaterial(buffer, i);
+        materials[i].Ambient = materials[i].Diffuse;
+    }
+    pipeline.Then([&part, count, materials = std::move(materials)]() mutable {
+        part.materialCount = static_cast<int32_t>(count);
+        part.materials = std::move(materials);
+        part.textures.assign(count, nullptr);
+    });
 
-        std::string name = gfx::BufferGetTextureName(loaded.materials, i);
+    for (uint32_t i = 0; i < count; ++i) {
+        std::string name = gfx::BufferGetTextureName(buffer, i);
         if (name.empty()) continue;
         name = name.substr(name.rfind('\\') + 1);
         if (name.empty()) continue;
         std::string path = folder + name;
         if (!TextureFileExists(path)) path = program + place.fallbackTextureFolder + name;
         const bool found = TextureFileExists(path);
-        const TextureSize size = found ? RequestedSizeOf(path) : TextureSize{};
+        const TextureSize size = found ? pipeline.Now([&] { return RequestedSizeOf(path); }) : TextureSize{};
         if (backglass != nullptr && Lower(name) == "lmdrx-upper.png") {
-            backglass->backglassMaterialIndex = static_cast<int16_t>(i);
-            backglass->backglassFrames[0] = LoadModelTexture(path, size);
+            pipeline.Then([backglass, i] { backglass->backglassMaterialIndex = static_cast<int16_t>(i); });
+            LoadModelTexture(pipeline, path, size, [backglass](auto texture) { backglass->backglassFrames[0] = texture; });
         }
-        if (found) part.textures[i] = LoadModelTexture(path, size);
+        if (found) LoadModelTexture(pipeline, path, size, [&part, i](auto texture) { part.textures[i] = texture; });
     }
     return folder;
 }
 
 // Frames 1 to 20, all at frame 01's requested size, from the cabinet folder or else the default one.
-void LoadBackglassFrames(SceneTables& tables, const std::string& cabinetFolder) {
+void LoadBackglassFrames(LoadPipeline& pipeline, SceneTables& tables, const std::string& cabinetFolder) {
     std::string folder = cabinetFolder;
     if (!files::FileExists(folder + "lmdrx-upper01.png"))
         folder = files::ProgramFolder() + "\\models\\" + kDefaultGame + "\\cabinet\\";
-    const TextureSize size = RequestedSizeOf(folder + "lmdrx-upper01.png");
+    const TextureSize size = pipeline.Now([&] { return RequestedSizeOf(folder + "lmdrx-upper01.png"); });
     for (int k = 1; k <= 20; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "lmdrx-upper%02d.png", k);
-        tables.backglassFrames[k] = LoadModelTexture(folder + name, size);
+        LoadModelTexture(pipeline, folder + name, size, [&tables, k](auto texture) { tables.backglassFrames[k] = texture; });
     }
 }
 
@@ -126,16 +139,21 @@ void LoadBackglassFrames(SceneTables& tables, const std::string& cabinetFolder) 
 
 bool frmMain::InitGeometry() {
     const std::string& game = MainModule::gameName;
-    scene::LoadPart(scene.wheel, {"\\wheel\\", "Wheel.x", "\\models\\lumdrv\\Wheel\\Wheel.x", "\\models\\lumdrv\\wheel\\"},
-                    nullptr);
-    scene::LoadPart(scene.sign, {"\\sign\\", "sign.x", "\\models\\lumdrv\\sign\\sign.x", "\\models\\lumdrv\\sign\\"},
-                    nullptr);
-    const std::string cabinetFolder =
-        scene::LoadPart(scene.cabinet,
-                        {"\\cabinet\\", game + ".x", "\\models\\lumdrv\\cabinet\\lumdrv.x", "\\models\\lumdrv\\cabinet\\"},
-                        &scene);
-    if (!scene.cabinet.mesh) return false;
-    scene::LoadBackglassFrames(scene, cabinetFolder);
-    scene::BuildOverlays(overlays, config::settings.screenWidth, config::settings.screenHeight, game);
+    // The images are decoded by both processors' worth of threads while this one reads the meshes.
+    scene::LoadPipeline pipeline(*engine::d3dDevice, std::max(1u, std::thread::hardware_concurrency()));
+    scene::LoadPart(pipeline, scene.wheel,
+                    {"\\wheel\\", "Wheel.x", "\\models\\lumdrv\\Wheel\\Wheel.x", "\\models\\lumdrv\\wheel\\"}, nullptr);
+    scene::LoadPart(pipeline, scene.sign,
+                    {"\\sign\\", "sign.x", "\\models\\lumdrv\\sign\\sign.x", "\\models\\lumdrv\\sign\\"}, nullptr);
+    const std::optional<std::string> cabinetFolder = scene::LoadPart(
+        pipeline, scene.cabinet,
+        {"\\cabinet\\", game + ".x", "\\models\\lumdrv\\cabinet\\lumdrv.x", "\\models\\lumdrv\\cabinet\\"}, &scene);
+    if (!cabinetFolder) {
+        pipeline.Finish();
+        return false;
+    }
+    scene::LoadBackglassFrames(pipeline, scene, *cabinetFolder);
+    scene::BuildOverlays(pipeline, overlays, config::settings.screenWidth, config::settings.screenHeight, game);
+    pipeline.Finish();
     return true;
 }

@@ -1,6 +1,5 @@
 #include "scene/Overlays.h"
 
-#include "engine/DirectXObjects.h"
 #include "platform/files/Files.h"
 #include "scene/TextureRequest.h"
 
@@ -10,10 +9,11 @@ namespace {
 
 constexpr uint32_t kOverlayDiffuse = 0x00FFFFFF;  // white, alpha byte 0
 
-std::shared_ptr<gfx::Texture> LoadOverlayTexture(const std::string& path, double width, double height) {
-    return engine::d3dxHelper->CreateTextureFromFileEx(*engine::d3dDevice, path, RequestedTexels(width),
-                                                       RequestedTexels(height), gfx::X_DEFAULT, 0, gfx::FMT_UNKNOWN,
-                                                       gfx::POOL_DEFAULT, gfx::X_FILTER_POINT, gfx::X_FILTER_POINT, 0);
+// Queues an overlay texture: full mip chain, default pool.
+void LoadOverlayTexture(LoadPipeline& pipeline, const std::string& path, double width, double height,
+                        std::shared_ptr<gfx::Texture>& slot) {
+    pipeline.Texture(path, RequestedTexels(width), RequestedTexels(height), gfx::POOL_DEFAULT,
+                     [&slot](std::shared_ptr<gfx::Texture> texture) { slot = std::move(texture); });
 }
 
 // The game's own logo half, or the default game's when the game has none.
@@ -38,16 +38,17 @@ Quad MakeQuad(double left, double right, double top, double bottom) {
             corner(right, bottom, 1, 1)};
 }
 
-void BuildOverlays(Overlays& overlays, double w, double h, const std::string& gameName) {
+void BuildOverlays(LoadPipeline& pipeline, Overlays& overlays, double w, double h, const std::string& gameName) {
     const std::string graphics = files::ProgramFolder() + "\\graphics\\";
-    overlays.logo1Quad = MakeQuad(0, w / 2, 0, 0.2 * h);
-    overlays.logo1Texture = LoadOverlayTexture(LogoPath(gameName, "1"), w / 2, 0.2 * h);
-    overlays.logo2Quad = MakeQuad(w / 2 - 0.5, w, 0, 0.2 * h);
-    overlays.logo2Texture = LoadOverlayTexture(LogoPath(gameName, "2"), w / 2, 0.2 * h);
-    overlays.coinQuad = MakeQuad(w / 3, 2 * (w / 3), 0.95 * h, h);
-    overlays.coinTexture = LoadOverlayTexture(graphics + "coin.png", w / 3, 0.05 * h);
-    overlays.pressStartQuad = MakeQuad(w / 3, 2 * (w / 3), 0.95 * h, h);
-    overlays.pressStartTexture = LoadOverlayTexture(graphics + "PressStart.png", w / 3, 0.1 * h);
+    auto setQuad = [&pipeline](Quad& quad, Quad value) { pipeline.Then([&quad, value] { quad = value; }); };
+    setQuad(overlays.logo1Quad, MakeQuad(0, w / 2, 0, 0.2 * h));
+    LoadOverlayTexture(pipeline, LogoPath(gameName, "1"), w / 2, 0.2 * h, overlays.logo1Texture);
+    setQuad(overlays.logo2Quad, MakeQuad(w / 2 - 0.5, w, 0, 0.2 * h));
+    LoadOverlayTexture(pipeline, LogoPath(gameName, "2"), w / 2, 0.2 * h, overlays.logo2Texture);
+    setQuad(overlays.coinQuad, MakeQuad(w / 3, 2 * (w / 3), 0.95 * h, h));
+    LoadOverlayTexture(pipeline, graphics + "coin.png", w / 3, 0.05 * h, overlays.coinTexture);
+    setQuad(overlays.pressStartQuad, MakeQuad(w / 3, 2 * (w / 3), 0.95 * h, h));
+    LoadOverlayTexture(pipeline, graphics + "PressStart.png", w / 3, 0.1 * h, overlays.pressStartTexture);
 }
 
 }  // namespace scene

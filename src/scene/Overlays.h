@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "scene/LoadPipeline.h"
 #include "scene/SceneTables.h"
 
 namespace scene {
@@ -11,7 +12,8 @@ namespace scene {
 Quad MakeQuad(double left, double right, double top, double bottom);
 
 // Builds each rectangle and then loads its texture, in the order logo 1, logo 2, coin, start, into
-// `overlays` as it goes: a failing load leaves what follows empty.
-void BuildOverlays(Overlays& overlays, double screenWidth, double screenHeight, const std::string& gameName);
+// `overlays` as the pipeline puts them in place: a failing load leaves what follows empty.
+void BuildOverlays(LoadPipeline& pipeline, Overlays& overlays, double screenWidth, double screenHeight,
+                   const std::string& gameName);
 
 }  // namespace scene

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace files {
 namespace {
@@ -204,12 +203,31 @@ std::optional<uint64_t> FileSize(const std::string& path) {
     return static_cast<uint64_t>(st.st_size);
 }
 
+// One read of the size the file has when it is opened (a file cut short meanwhile gives what is left).
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
     if (!FileExists(path)) return std::nullopt;
-    std::ifstream in(Resolve(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const int fd = open(Resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bytes.emplace(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < bytes->size()) {
+            const ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                bytes.reset();
+                break;
+            }
+            if (n == 0) {
+                bytes->resize(done);
+                break;
+            }
+            done += static_cast<size_t>(n);
+        }
+    }
+    close(fd);
     return bytes;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
-// The utility object that loads meshes from .x files and textures from image files onto a device.
+// The utility object that loads meshes from .x files and textures from image files onto a device. The
+// reading and decoding halves are also offered on their own, without a device, so that a loader can do
+// them elsewhere (on other threads) and create the device's objects later.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/gfx/Device.h"
+#include "platform/gfx/xfile/XFile.h"
 
 namespace gfx {
 
@@ -27,6 +30,13 @@ public:
                                                      uint32_t format, Pool pool, uint32_t filter,
                                                      uint32_t mipFilter, Color colorKey);
 };
+
+// LoadMeshFromX's reading half: the file's contents; throws as LoadMeshFromX does.
+xfile::XFileContents ReadMeshFile(const std::string& path);
+
+// CreateTextureFromFileEx's decoding half: the image at the size the texture will have; throws as
+// CreateTextureFromFileEx does, except for the device's own failures. Safe on any thread.
+Image ReadTextureImage(const std::string& path, uint32_t width, uint32_t height);
 
 // Material i of a loaded material list, and its texture file name as stored (empty when none).
 Material BufferGetMaterial(const MaterialBuffer& buffer, uint32_t index);

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <spng.h>
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "platform/gfx/ImageHeader.h"
 #include "platform/window/ErrorReport.h"
@@ -18,6 +20,35 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+struct PngContextFreer {
+    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+
+[[noreturn]] void ThrowUnreadable(const std::string& fileName) {
+    throw platform::PlatformError(platform::ERR_BAD_FILE_FORMAT,
+                                  "Bad file format: " + fileName + " (not an image that can be read)");
+}
+
+// PNG straight into RGBA bytes, as the image library and its conversion give them: palette and grey
+// expanded, a transparency chunk applied, 16-bit samples cut to their high byte, no gamma correction.
+Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    std::unique_ptr<spng_ctx, PngContextFreer> context(spng_ctx_new(0));
+    spng_ihdr header{};
+    size_t size = 0;
+    if (!context || spng_set_image_limits(context.get(), kMaxImageEdge, kMaxImageEdge) != 0 ||
+        spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
+        spng_get_ihdr(context.get(), &header) != 0 ||
+        spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0)
+        ThrowUnreadable(fileName);
+    Image image;
+    image.width = static_cast<int>(header.width);
+    image.height = static_cast<int>(header.height);
+    image.rgba.resize(size);
+    if (spng_decode_image(context.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+        ThrowUnreadable(fileName);
+    return image;
+}
+
 // The image library's decoder of that one format, so that no other decoder sees bytes checked as it.
 SDL_Surface* LoadAs(ImageFormat format, SDL_RWops* source) {
     switch (format) {
@@ -30,17 +61,16 @@ SDL_Surface* LoadAs(ImageFormat format, SDL_RWops* source) {
     return nullptr;
 }
 
-}  // namespace
-
-Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName) {
-    const ImageHeader header = CheckedImageHeader(bytes, fileName);
+// The other formats through the image library, converted to RGBA. The library keeps shared state of its
+// own (which codecs it has set up), so one such picture is decoded at a time.
+Image DecodeOther(ImageFormat format, const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    static std::mutex libraryLock;
+    const std::lock_guard<std::mutex> guard(libraryLock);
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr decoded(source != nullptr ? LoadAs(header.format, source) : nullptr);
+    SurfacePtr decoded(source != nullptr ? LoadAs(format, source) : nullptr);
     if (source != nullptr) SDL_RWclose(source);
     SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0)
-        throw platform::PlatformError(platform::ERR_BAD_FILE_FORMAT, "Bad file format: " + fileName +
-                                                                         " (not an image that can be read)");
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) ThrowUnreadable(fileName);
     Image image;
     image.width = rgba->w;
     image.height = rgba->h;
@@ -54,7 +84,14 @@ Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName
     return image;
 }
 
-Image ScaleImagePoint(const Image& image, uint32_t width, uint32_t height) {
+}  // namespace
+
+Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName) {
+    const ImageHeader header = CheckedImageHeader(bytes, fileName);
+    return header.format == ImageFormat::Png ? DecodePng(bytes, fileName) : DecodeOther(header.format, bytes, fileName);
+}
+
+Image ScaleImagePoint(Image image, uint32_t width, uint32_t height) {
     const uint64_t w = width == 0 ? image.width : width;
     const uint64_t h = height == 0 ? image.height : height;
     if (w == static_cast<uint64_t>(image.width) && h == static_cast<uint64_t>(image.height)) return image;

@@ -91,6 +91,15 @@ protected:
         Image("graphics/PressStart.png", 4, 2);
     }
 
+    // An image cut short after its header, so that its size is read but its decoding fails; a mesh
+    // overwritten with text that is no .x file.
+    void Break(const std::string& path) {
+        if (fs::path(path).extension() == ".png")
+            fs::resize_file(root / path, 40);
+        else
+            std::ofstream(root / path) << "not a mesh";
+    }
+
     static std::pair<int, int> SizeOf(const std::shared_ptr<gfx::Texture>& texture) {
         return texture ? std::pair{texture->Width(), texture->Height()} : std::pair{0, 0};
     }
@@ -301,4 +310,65 @@ TEST_F(InitGeometryTest, AnAbsentCabinetMeshEndsLoadingWithFalse) {
     EXPECT_TRUE(form.scene.cabinet.textures.empty());
     for (const auto& frame : form.scene.backglassFrames) EXPECT_FALSE(frame);
     EXPECT_FALSE(form.overlays.logo1Texture);
+}
+
+// Images are decoded ahead on other threads, yet the error that ends loading is the one a loader doing one
+// file after another meets first, with its number, and what came before it is in place.
+TEST_F(InitGeometryTest, WithSeveralBrokenFilesTheFirstInLoadingOrderIsReported) {
+    struct Case {
+        std::vector<std::string> missing, broken;  // files removed, files broken (see Break)
+        int number;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"models/lumdrv/sign/sign.x"}, {"models/lumdrv/Wheel/hub.png"}, platform::ERR_BAD_FILE_FORMAT, "hub.png"},
+        {{}, {"models/lumdrv/Wheel/hub.png", "models/lumdrv/Wheel/wheel.png"}, platform::ERR_BAD_FILE_FORMAT,
+         "wheel.png"},
+        {{"models/lumdrv/cabinet/lmdrx-upper05.png"}, {"models/lumdrv/sign/sign.x"}, platform::ERR_BAD_FILE_FORMAT,
+         "sign.x"},
+        {{"models/lumdrv/cabinet/lmdrx-upper12.png", "graphics/coin.png"},
+         {"models/lumdrv/cabinet/lmdrx-upper04.png"}, platform::ERR_BAD_FILE_FORMAT, "lmdrx-upper04.png"},
+        {{"models/lumdrv/cabinet/lmdrx-upper03.png"}, {"models/lumdrv/cabinet/lmdrx-upper20.png"},
+         platform::ERR_FILE_NOT_FOUND, "lmdrx-upper03.png"},
+        {{"models/lumdrv/cabinet/lmdrx-upper.png"}, {"models/lumdrv/cabinet/body.png"}, platform::ERR_FILE_NOT_FOUND,
+         "lmdrx-upper.png"},
+        {{"graphics/lumdrv_logo2.png"}, {"graphics/PressStart.png", "models/lumdrv/cabinet/lumdrv.x"},
+         platform::ERR_BAD_FILE_FORMAT, "lumdrv.x"},
+        {{"graphics/lumdrv_logo2.png"}, {"graphics/PressStart.png"}, platform::ERR_FILE_NOT_FOUND, "lumdrv_logo2.png"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (const std::string& file : c.missing) fs::remove(root / file);
+        for (const std::string& file : c.broken) Break(file);
+        SCOPED_TRACE(c.named);
+        int number = 0;
+        std::string description;
+        try {
+            form.scene = {};
+            form.overlays = {};
+            form.InitGeometry();
+        } catch (const platform::PlatformError& error) {
+            number = error.Number();
+            description = error.Description();
+        }
+        EXPECT_EQ(number, c.number);
+        const std::string onDisk = "/" + c.named;
+        EXPECT_NE(description.find(onDisk), std::string::npos) << description;
+        EXPECT_EQ(description.find(onDisk), description.rfind(onDisk)) << description;
+    }
+}
+
+TEST_F(InitGeometryTest, WhatCameBeforeTheFailingFileIsInPlaceAndNothingAfterIt) {
+    fs::remove(root / "models/lumdrv/cabinet/lmdrx-upper07.png");
+    Break("models/lumdrv/cabinet/lmdrx-upper15.png");
+    Break("graphics/coin.png");
+    EXPECT_NE(ErrorOfInitGeometry().find("lmdrx-upper07.png"), std::string::npos);
+    const scene::SceneTables& s = form.scene;
+    EXPECT_TRUE(s.wheel.textures[1] && s.sign.textures[0] && s.cabinet.textures[1]);
+    for (int k = 0; k <= 20; ++k) EXPECT_EQ(static_cast<bool>(s.backglassFrames[k]), k < 7) << k;
+    EXPECT_FALSE(form.overlays.logo1Texture);
+    EXPECT_EQ(form.overlays.logo1Quad[3].y, 0.0f);
+    // Exactly the device objects of the files before it were made, in loading order.
+    EXPECT_EQ(device->CallsOf(Op::CreateMesh).size(), 3u);
+    EXPECT_EQ(device->CallsOf(Op::CreateTexture).size(), 3u + 3 + 6);
 }

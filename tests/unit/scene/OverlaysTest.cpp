@@ -36,6 +36,13 @@ protected:
     gfx::RecordingDevice* device = nullptr;
 };
 
+// The overlays built through a load pipeline of their own, all put in place.
+void Build(scene::Overlays& overlays, double w, double h, const std::string& gameName) {
+    scene::LoadPipeline pipeline(*engine::d3dDevice, 2);
+    scene::BuildOverlays(pipeline, overlays, w, h, gameName);
+    pipeline.Finish();
+}
+
 // Left, right, top, bottom of a rectangle, checking its corner order and texture coordinates on the way.
 std::vector<float> Bounds(const scene::Quad& q) {
     const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -76,7 +83,7 @@ TEST_F(OverlaysTest, RectanglesAndRequestedSizesFollowTheScreenSize) {
         SCOPED_TRACE(c.w);
         device->calls.clear();
         scene::Overlays o;
-        scene::BuildOverlays(o, c.w, c.h, "lumdrv");
+        Build(o, c.w, c.h, "lumdrv");
         EXPECT_EQ(Bounds(o.logo1Quad), c.logo1);
         EXPECT_EQ(Bounds(o.logo2Quad), c.logo2);
         EXPECT_EQ(Bounds(o.coinQuad), c.prompt);
@@ -95,7 +102,7 @@ TEST_F(OverlaysTest, RectanglesAndRequestedSizesFollowTheScreenSize) {
 TEST_F(OverlaysTest, AGameWithoutItsOwnLogoShowsTheDefaultOne) {
     fixtures::WriteImage(root / "graphics" / "rally_logo1.png", 5, 5);
     scene::Overlays o;
-    scene::BuildOverlays(o, 0, 0, "rally");  // size 0: each texture at its file's own size
+    Build(o, 0, 0, "rally");  // size 0: each texture at its file's own size
     EXPECT_EQ(o.logo1Texture->Width(), 5);
     EXPECT_EQ(o.logo2Texture->Width(), 3);
 }
@@ -103,7 +110,7 @@ TEST_F(OverlaysTest, AGameWithoutItsOwnLogoShowsTheDefaultOne) {
 TEST_F(OverlaysTest, AFailingLoadLeavesTheLaterOverlaysEmpty) {
     fs::remove(root / "graphics" / "coin.png");
     scene::Overlays o;
-    EXPECT_THROW(scene::BuildOverlays(o, 800, 600, "lumdrv"), platform::PlatformError);
+    EXPECT_THROW(Build(o, 800, 600, "lumdrv"), platform::PlatformError);
     EXPECT_TRUE(o.logo2Texture);
     EXPECT_EQ(o.coinQuad[3].y, 600.0f);
     EXPECT_FALSE(o.coinTexture);

@@ -17,15 +17,17 @@ GlTexture::GlTexture(const Image& image, int32_t mipLevels, std::shared_ptr<bool
     if (image.rgba.size() != static_cast<size_t>(width_) * height_ * 4)
         ThrowDeviceError("The texture's pixels do not match its size");
 
-    const std::vector<Image> levels = BuildMipChain(image, mipLevels);
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (size_t level = 0; level < levels.size(); ++level)
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height, 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
+    int levels = 0;
+    ForEachMipLevel(image, mipLevels, [&levels](int level, const Image& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.rgba.data());
+        levels = level + 1;
+    });
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     try {
         CheckGl("a texture");
     } catch (...) {

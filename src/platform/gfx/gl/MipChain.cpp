@@ -29,12 +29,15 @@ int FullMipCount(int width, int height) {
     return count;
 }
 
-std::vector<Image> BuildMipChain(const Image& image, int32_t requested) {
+void ForEachMipLevel(const Image& image, int32_t requested, const std::function<void(int level, const Image&)>& use) {
     const int full = FullMipCount(image.width, image.height);
     const int count = requested <= 0 ? full : std::min<int>(requested, full);
-    std::vector<Image> levels{image};
-    while (static_cast<int>(levels.size()) < count) levels.push_back(PointHalve(levels.back()));
-    return levels;
+    use(0, image);
+    Image previous;
+    for (int level = 1; level < count; ++level) {
+        previous = PointHalve(level == 1 ? image : previous);
+        use(level, previous);
+    }
 }
 
 }  // namespace gfx::gl

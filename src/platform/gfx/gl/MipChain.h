@@ -2,7 +2,7 @@
 // The mip levels of a texture, each made from the one before with point sampling.
 
 #include <cstdint>
-#include <vector>
+#include <functional>
 
 #include "platform/gfx/Image.h"
 
@@ -11,9 +11,10 @@ namespace gfx::gl {
 // The number of levels of a full chain down to 1 x 1.
 int FullMipCount(int width, int height);
 
-// Levels 0 (the image itself) to count - 1; each halves both sizes (not below 1) and takes texel
-// (x * from / to) of the level above for texel x. `requested` 0 or less asks for a full chain; more
-// than a full chain is cut to one.
-std::vector<Image> BuildMipChain(const Image& image, int32_t requested);
+// Hands levels 0 (the image itself) to count - 1 to `use`, in order. Each halves both sizes (not below 1)
+// and takes texel (x * from / to) of the level above for texel x; each is made once, and dropped as soon
+// as the next one is made from it. `requested` 0 or less asks for a full chain; more than a full chain is
+// cut to one.
+void ForEachMipLevel(const Image& image, int32_t requested, const std::function<void(int level, const Image&)>& use);
 
 }  // namespace gfx::gl

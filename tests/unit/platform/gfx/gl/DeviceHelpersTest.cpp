@@ -48,6 +48,16 @@ Image Numbered(int width, int height) {
     return image;
 }
 
+// Every level handed out, in the order given; the level numbers count up from 0.
+std::vector<Image> BuildMipChain(const Image& image, int32_t requested) {
+    std::vector<Image> levels;
+    ForEachMipLevel(image, requested, [&levels](int level, const Image& pixels) {
+        EXPECT_EQ(level, static_cast<int>(levels.size()));
+        levels.push_back(pixels);
+    });
+    return levels;
+}
+
 TEST(MipChain, HalvesDownToOneTexelWithPointSampling) {
     EXPECT_EQ(FullMipCount(1, 1), 1);
     EXPECT_EQ(FullMipCount(400, 120), 9);
