@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installing: "cmake --install" puts the program folder under lib/lumdrv with a link in bin/ and a menu
-# entry; the game starts through the link and through the entry's command. Installed where the user
-# cannot write, "-cfg" saves into the user's configuration folder, the game started next reads that file,
-# and the installed default stays as it was.
+# Installing: "cmake --install" puts the program folder under lib/lumdrv with links in bin/ and games/, a
+# menu entry, the manual page and the software-centre metadata; the game starts through the link and
+# through the entry's command. Installed where the user cannot write, "-cfg" saves into the user's
+# configuration folder, the game started next reads that file, and the installed default stays as it was.
 source "$(dirname "$0")/lib/common.bash"
 
 build_dir=$(cd "$dist_source/.." && pwd)
@@ -16,6 +16,9 @@ chown nobody "$user_home"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "the install failed"
 
 [ -L "$prefix/bin/lumdrv" ] || fail "no link in bin/"
+[ "$(readlink -f "$prefix/games/lumdrv")" = "$prefix/lib/lumdrv/lumdrv" ] || fail "no link in games/"
+[ -f "$prefix/share/man/man6/lumdrv.6.gz" ] || fail "no manual page"
+[ -f "$prefix/share/metainfo/org.lumendrive.lumdrv.metainfo.xml" ] || fail "no software-centre metadata"
 [ -x "$prefix/lib/lumdrv/lumdrv" ] || fail "no program under lib/lumdrv"
 [ -f "$prefix/lib/lumdrv/models/lumdrv/cabinet/lumdrv.x" ] || fail "the machine was not installed"
 [ -f "$prefix/share/icons/hicolor/256x256/apps/lumdrv.png" ] || fail "no icon"
