@@ -11,22 +11,39 @@ namespace {
 constexpr int kRequestedRate = 48000;
 constexpr int kBufferFrames = 512;  // about 10 ms
 
+// Frame `index` of the voice, or false when a streamed sound's ring does not hold it (yet).
+bool FrameAt(const Voice& voice, size_t index, float& left, float& right) {
+    const float* frame = nullptr;
+    if (2 * index < voice.samples.size()) {
+        frame = &voice.samples[2 * index];
+    } else if (const StreamWindow* stream = voice.stream; stream && index >= stream->begin && index < stream->end) {
+        frame = &stream->ring[2 * (index % stream->capacity)];
+    } else {
+        return false;
+    }
+    left = frame[0];
+    right = frame[1];
+    return true;
+}
+
+// A streamed sound whose ring has not caught up yet waits where it is, silent.
 void MixVoice(Voice& voice, float* out, int frames, int outputRate) {
     if (!voice.running || voice.frames == 0) return;
     const double end = static_cast<double>(voice.frames);
     const double step = voice.rate * voice.sampleRate / outputRate;
-    const float* samples = voice.samples.data();
     double head = voice.head;
     for (int f = 0; f < frames && head < end; ++f, head += step) {
         const size_t i = static_cast<size_t>(head);
         const size_t next = i + 1 < voice.frames ? i + 1 : i;
+        float left = 0, right = 0, nextLeft = 0, nextRight = 0;
+        if (!FrameAt(voice, i, left, right) || !FrameAt(voice, next, nextLeft, nextRight)) break;
         const float frac = static_cast<float>(head - static_cast<double>(i));
-        const float left = samples[2 * i] + (samples[2 * next] - samples[2 * i]) * frac;
-        const float right = samples[2 * i + 1] + (samples[2 * next + 1] - samples[2 * i + 1]) * frac;
-        out[2 * f] += left * voice.leftGain;
-        out[2 * f + 1] += right * voice.rightGain;
+        out[2 * f] += (left + (nextLeft - left) * frac) * voice.leftGain;
+        out[2 * f + 1] += (right + (nextRight - right) * frac) * voice.rightGain;
     }
     voice.head = std::min(head, end);
+    if (StreamWindow* stream = voice.stream)
+        stream->begin = std::clamp(static_cast<size_t>(voice.head), stream->begin, stream->end);
 }
 
 }  // namespace

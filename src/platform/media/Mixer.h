@@ -12,11 +12,24 @@
 
 namespace media {
 
+// The frames of a streamed sound past those its voice holds: a ring of `capacity` stereo frames in which
+// frame f, for f in [begin, end), is at slot f % capacity. A feeding thread writes frames from `end` on into
+// slots the window does not cover, then moves `end` on; the mixer moves `begin` on as it plays. A jump of
+// the position out of the window empties it at the new place and moves `generation` on, so that the
+// feeder starts again there. The three numbers are changed under the mixer's lock.
+struct StreamWindow {
+    std::vector<float> ring;
+    size_t capacity = 0;
+    size_t begin = 0, end = 0;
+    uint64_t generation = 0;
+};
+
 // One sound as the mixer plays it. The audio thread moves `head`; the user-interface thread sets the rest.
 // Both write under the lock; the user-interface thread reads its own fields without it.
 struct Voice {
-    std::vector<float> samples;  // stereo frames, left then right
-    size_t frames = 0;
+    std::vector<float> samples;  // stereo frames, left then right: the whole sound, or a streamed one's start
+    size_t frames = 0;           // the sound's length
+    StreamWindow* stream = nullptr;  // the frames past `samples` of a streamed sound
     int sampleRate = 0;          // frames per second of `samples`
     double head = 0;             // read position in frames; `frames` once the end is reached
     double rate = 1.0;           // playback speed

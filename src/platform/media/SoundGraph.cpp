@@ -22,22 +22,44 @@ float Gain(int32_t hundredthsOfDecibel) {
 
 }  // namespace
 
-SoundGraph::SoundGraph() : mixer_(Mixer::Instance()) { mixer_.Open(); }
+SoundGraph::SoundGraph(double streamedAboveSeconds, StreamSizes streamSizes)
+    : mixer_(Mixer::Instance()), streamedAboveSeconds_(streamedAboveSeconds), streamSizes_(streamSizes) {
+    mixer_.Open();
+}
 
-SoundGraph::~SoundGraph() { mixer_.Detach(voice_); }
+SoundGraph::~SoundGraph() {
+    mixer_.Detach(voice_);
+    stream_.reset();
+}
 
 bool SoundGraph::RenderFile(const std::string& path) {
-    std::optional<DecodedSound> sound = DecodeSoundFile(files::Resolve(path), mixer_.Open());
-    if (!sound) return false;
+    std::unique_ptr<SoundReader> reader = SoundReader::Open(files::Resolve(path), mixer_.Open());
+    if (!reader) return false;
+    const int sampleRate = reader->SampleRate();
+    std::vector<float> samples;
+    std::unique_ptr<SoundStream> stream;
+    size_t frames = 0;
+    if (static_cast<double>(reader->StatedFrames()) > streamedAboveSeconds_ * sampleRate) {
+        stream = SoundStream::Start(std::move(reader), streamSizes_, mixer_, samples);
+        if (!stream) return false;
+        frames = stream->Frames();
+    } else {
+        std::optional<DecodedSound> sound = DecodeRest(*reader);
+        if (!sound) return false;
+        samples = std::move(sound->samples);
+        frames = samples.size() / Mixer::kOutputChannels;
+    }
     std::vector<float> previous;
     {
         auto guard = mixer_.Lock();
-        previous = std::exchange(voice_.samples, std::move(sound->samples));
-        voice_.frames = voice_.samples.size() / Mixer::kOutputChannels;
-        voice_.sampleRate = sound->sampleRate;
+        previous = std::exchange(voice_.samples, std::move(samples));
+        voice_.frames = frames;
+        voice_.sampleRate = sampleRate;
         voice_.head = 0;
+        voice_.stream = stream ? &stream->Window() : nullptr;
     }
-    // The previous file's samples (if any) are freed here, outside the lock.
+    // The previous file's samples and stream (if any) are let go here, outside the lock.
+    stream_ = std::move(stream);
     rendered_ = mixer_.Attach(voice_);
     return rendered_;
 }
@@ -106,8 +128,12 @@ bool SoundGraph::put_CurrentPosition(double seconds) {
     if (!(seconds >= 0)) return false;
     const double end = static_cast<double>(voice_.frames);
     const double head = std::min(seconds * voice_.sampleRate, end);
-    auto guard = mixer_.Lock();
-    voice_.head = head;
+    {
+        auto guard = mixer_.Lock();
+        voice_.head = head;
+        if (stream_) stream_->JumpTo(static_cast<size_t>(head));
+    }
+    if (stream_) stream_->Wake();
     return true;
 }
 

@@ -1,24 +1,31 @@
 #pragma once
-// A media graph played by the mixer: one decoded sound file with its run state, volume, balance,
-// rate and position. At the end of the file a running graph stays running, silent, with the position
-// at the duration; setting the position back plays it again.
+// A media graph played by the mixer: one sound file with its run state, volume, balance, rate and
+// position. At the end of the file a running graph stays running, silent, with the position at the
+// duration; setting the position back plays it again. A short sound is decoded whole when the file is
+// rendered; a long one (music) is decoded while it plays (SoundStream).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/media/FilterGraph.h"
 #include "platform/media/Mixer.h"
+#include "platform/media/SoundStream.h"
 
 namespace media {
 
 class SoundGraph final : public FilterGraph, private BasicAudio, private MediaPosition {
 public:
-    SoundGraph();
+    // Sounds longer than this are decoded while they play.
+    static constexpr double kStreamedAboveSeconds = 10.0;
+
+    explicit SoundGraph(double streamedAboveSeconds = kStreamedAboveSeconds, StreamSizes streamSizes = {});
     ~SoundGraph() override;
     SoundGraph(const SoundGraph&) = delete;
     SoundGraph& operator=(const SoundGraph&) = delete;
 
-    // Decodes the file (path written with "\" or "/", letter case resolved); false when it cannot.
+    // Opens the file (path written with "\" or "/", letter case resolved) and decodes it, or for a long
+    // sound its start; false when it cannot.
     bool RenderFile(const std::string& path) override;
     bool Run() override;
     bool Stop() override;  // keeps the position
@@ -39,7 +46,10 @@ private:
     void ApplyGains();
 
     Mixer& mixer_;
+    const double streamedAboveSeconds_;
+    const StreamSizes streamSizes_;
     Voice voice_;
+    std::unique_ptr<SoundStream> stream_;  // a long sound's; the voice points at its window
     bool rendered_ = false;
     int32_t volume_ = 0;
     int32_t balance_ = 0;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
 
+#include "platform/media/SoundDecoder.h"
 #include "platform/media/SoundGraph.h"
 #include "../../support/AudioTestFiles.h"
 
@@ -231,6 +233,55 @@ TEST_F(SoundGraphTest, GraphsReleasedWhilePlayingLeaveTheMix) {
     ASSERT_GT(heard.size(), tail);
     EXPECT_EQ(Peak(std::vector<float>(heard.end() - tail, heard.end()), 0), 0.0f);
     EXPECT_GT(Peak(heard, 0), 0.4f) << "they played while they were held";
+}
+
+// Long sounds are decoded while they play. Here "long" is anything above 0.3 s, with a ring of 0.2 s and
+// 0.1 s held at the start, so that the ring turns over several times in a short test.
+constexpr double kStreamedAbove = 0.3;
+const media::StreamSizes kSmallStream{0.1, 0.2};
+
+// Where `part` lies in `whole` at or after `from`, sample for sample; whole.size() when nowhere.
+size_t Find(const std::vector<float>& whole, const std::vector<float>& part, size_t from) {
+    for (size_t at = from; at + part.size() <= whole.size(); at += 2)
+        if (std::equal(part.begin(), part.end(), whole.begin() + static_cast<ptrdiff_t>(at))) return at;
+    return whole.size();
+}
+
+TEST_F(SoundGraphTest, AStreamedSoundPlaysExactlyItsWholeDecodingAndLoopsFromTheStart) {
+    const fs::path file = folder.Path() / "music.mp3";
+    WriteToneMp3(file, 0.8, 0.5f, 44100);
+    const std::optional<media::DecodedSound> whole = media::DecodeSoundFile(file.string(), media::Mixer::Instance().Open());
+    ASSERT_TRUE(whole);
+    media::SoundGraph graph(kStreamedAbove, kSmallStream);
+    ASSERT_TRUE(graph.RenderFile(file.string()));
+    EXPECT_EQ(Duration(graph), static_cast<double>(whole->samples.size() / 2) / whole->sampleRate)
+        << "the decoded length is the whole decoding's";
+
+    graph.Run();
+    ASSERT_TRUE(WaitForEnd(graph));
+    ASSERT_TRUE(graph.QueryMediaPosition()->put_CurrentPosition(0));  // as the music's replay timer does
+    ASSERT_TRUE(WaitForEnd(graph));
+    const std::vector<float> heard = recording.Finish();
+    // Each pass is the whole decoding without a sample missing, added or changed: the ring never ran dry
+    // and the start sounded at once.
+    const size_t first = Find(heard, whole->samples, 0);
+    ASSERT_LT(first, heard.size()) << "the first pass is not the whole decoding";
+    EXPECT_LT(Find(heard, whole->samples, first + whole->samples.size()), heard.size())
+        << "the pass after the return to the start is not the whole decoding";
+}
+
+TEST_F(SoundGraphTest, AStreamedSoundSetToAPlaceFurtherOnPlaysFromThereToItsEnd) {
+    WriteSquareWav(folder.Path() / "long.wav", 0.8, 0.5f);
+    media::SoundGraph graph(kStreamedAbove, kSmallStream);
+    ASSERT_TRUE(graph.RenderFile((folder.Path() / "long.wav").string()));
+    EXPECT_EQ(Duration(graph), 0.8);
+    ASSERT_TRUE(graph.QueryMediaPosition()->put_CurrentPosition(0.5));
+    EXPECT_EQ(Position(graph), 0.5);
+    graph.Run();
+    ASSERT_TRUE(WaitForEnd(graph));
+    const std::vector<float> heard = recording.Finish();
+    EXPECT_EQ(Bursts(heard), 1);
+    EXPECT_EQ(SoundingFrames(heard, 0), 14400u) << "the last 0.3 s, every frame once";
 }
 
 }  // namespace
