@@ -17,7 +17,7 @@
 namespace media {
 
 struct StreamSizes {
-    double startSeconds = 0.5;  // held for good
+    double startSeconds = 0.25;  // held for good
     double ringSeconds = 1.0;   // the ring ahead of the read position
 };
 
