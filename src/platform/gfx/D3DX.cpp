@@ -21,7 +21,8 @@ Image ReadTextureImage(const std::string& path, uint32_t width, uint32_t height)
     Image decoded = DecodeImage(ReadFileBytes(file), file);
     const uint32_t finalWidth = width == 0 ? static_cast<uint32_t>(decoded.width) : width;
     const uint32_t finalHeight = height == 0 ? static_cast<uint32_t>(decoded.height) : height;
-    if (finalWidth > kMaxImageEdge || finalHeight > kMaxImageEdge)
+    if (finalWidth > kMaxImageEdge || finalHeight > kMaxImageEdge ||
+        uint64_t{finalWidth} * finalHeight > kMaxImagePixels)
         throw platform::PlatformError(platform::ERR_OUT_OF_MEMORY,
                                       "Out of memory: texture of " + std::to_string(finalWidth) + " by " +
                                           std::to_string(finalHeight) + " for " + file);

@@ -77,32 +77,6 @@ std::optional<ImageHeader> ReadJpeg(const Bytes& b) {
     }
 }
 
-// The logical screen, then the blocks up to the first picture's descriptor. Bytes that start no block are
-// passed over, as the decoder does.
-std::optional<ImageHeader> ReadGif(const Bytes& b) {
-    if (!b.StartsWith("GIF87a") && !b.StartsWith("GIF89a")) return std::nullopt;
-    const std::optional<uint32_t> screenWidth = b.LittleEndian(6, 2), screenHeight = b.LittleEndian(8, 2);
-    const std::optional<uint8_t> flags = b.At(10);
-    if (!screenWidth || !screenHeight || !flags) return std::nullopt;
-    size_t pos = 13 + ((*flags & 0x80) ? 3u << ((*flags & 7) + 1) : 0);
-    for (;;) {
-        const std::optional<uint8_t> introducer = b.At(pos);
-        if (!introducer || *introducer == ';') return std::nullopt;
-        if (*introducer == ',') {
-            const std::optional<uint32_t> width = b.LittleEndian(pos + 5, 2), height = b.LittleEndian(pos + 7, 2);
-            if (!width || !height) return std::nullopt;
-            return ImageHeader{ImageFormat::Gif, std::max(*width, *screenWidth), std::max(*height, *screenHeight)};
-        }
-        if (*introducer != '!') {
-            ++pos;
-            continue;
-        }
-        pos += 2;  // the introducer and the extension's label, then its sub-blocks up to an empty one
-        for (std::optional<uint8_t> length = b.At(pos); length && *length != 0; length = b.At(pos)) pos += 1 + *length;
-        ++pos;
-    }
-}
-
 // The old 12-byte header holds 16-bit sizes; the later ones signed 32-bit sizes, a negative height
 // meaning rows from the top down.
 std::optional<ImageHeader> ReadBmp(const Bytes& b) {
@@ -116,7 +90,8 @@ std::optional<ImageHeader> ReadBmp(const Bytes& b) {
     return ImageHeader{ImageFormat::Bmp, *width, static_cast<uint32_t>(rows < 0 ? -rows : rows)};
 }
 
-// The decimal number at `pos` after blanks and "#" comments, at most UINT32_MAX; `pos` moves past it.
+// The decimal number at `pos` after blanks and "#" comments, at most UINT32_MAX. As in the decoder, the
+// byte that ends the number is taken with it (so a "#" right after a number starts no comment).
 std::optional<uint32_t> PnmNumber(const Bytes& b, size_t& pos) {
     for (std::optional<uint8_t> c = b.At(pos); c && (std::isspace(*c) || *c == '#'); c = b.At(pos)) {
         if (*c != '#') {
@@ -130,6 +105,7 @@ std::optional<uint32_t> PnmNumber(const Bytes& b, size_t& pos) {
     uint64_t value = 0;
     for (; digit && std::isdigit(*digit); digit = b.At(++pos))
         value = std::min<uint64_t>(value * 10 + (*digit - '0'), UINT32_MAX);
+    ++pos;
     return static_cast<uint32_t>(value);
 }
 
@@ -151,7 +127,7 @@ std::optional<ImageHeader> ReadPnm(const Bytes& b) {
 
 std::optional<ImageHeader> ReadImageHeader(const uint8_t* data, size_t size) {
     const Bytes bytes(data, size);
-    for (auto reader : {ReadPng, ReadJpeg, ReadGif, ReadBmp, ReadPnm})
+    for (auto reader : {ReadPng, ReadJpeg, ReadBmp, ReadPnm})
         if (auto header = reader(bytes)) return header;
     return std::nullopt;
 }
@@ -162,7 +138,7 @@ ImageHeader CheckedImageHeader(const std::vector<uint8_t>& bytes, const std::str
     if (header->width > kMaxImageEdge || header->height > kMaxImageEdge ||
         uint64_t{header->width} * header->height > kMaxImagePixels)
         Refuse(fileName, "a picture of " + std::to_string(header->width) + " by " + std::to_string(header->height) +
-                             ", larger than " + std::to_string(kMaxImageEdge) + " by " + std::to_string(kMaxImageEdge));
+                             " pixels, larger than can be loaded");
     return *header;
 }
 

@@ -11,7 +11,7 @@
 
 namespace gfx {
 
-enum class ImageFormat { Png, Jpeg, Gif, Bmp, Pnm };
+enum class ImageFormat { Png, Jpeg, Bmp, Pnm };
 
 struct ImageHeader {
     ImageFormat format = ImageFormat::Png;
@@ -19,13 +19,14 @@ struct ImageHeader {
     uint32_t height = 0;
 };
 
-// The largest picture: each side at most kMaxImageEdge, so that the whole never needs more than the
-// largest texture does.
+// The largest picture, and the largest texture made from one: each side at most kMaxImageEdge, and the
+// whole at most kMaxImagePixels (64 MiB of RGBA), far beyond what a machine's art needs.
 constexpr uint32_t kMaxImageEdge = 16384;
-constexpr uint64_t kMaxImagePixels = uint64_t{kMaxImageEdge} * kMaxImageEdge;
+constexpr uint64_t kMaxImagePixels = uint64_t{4096} * 4096;
 
-// The header of a PNG, JPEG, GIF, BMP or PNM file (for a GIF the larger of its screen and its first picture);
-// nothing when the bytes are none of these or end before the size.
+// The header of a PNG, JPEG, BMP or PNM file; nothing when the bytes are none of these or end before the
+// size. GIF pictures are not read: the image library's GIF decoder writes outside its picture on some
+// broken files.
 std::optional<ImageHeader> ReadImageHeader(const uint8_t* data, size_t size);
 
 // The header of an image that may be decoded. Throws PlatformError (bad file format) naming `fileName`

@@ -42,10 +42,11 @@ Bytes JpegHeader(uint16_t width, uint16_t height, uint8_t frameCode = 0xC0) {
     return b;
 }
 
-// A logical screen with a global colour table of 2 entries, a graphic control extension, a picture.
+// A logical screen with a global colour table of 2 entries, a graphic control extension, a picture with
+// its code size: a well-formed start of a GIF.
 Bytes GifHeader(uint16_t screenWidth, uint16_t screenHeight, uint16_t width, uint16_t height) {
     Bytes b = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
-               '!', 0xF9, 4, 0, 0, 0, 0, 0, ',', 0, 0, 0, 0, 0, 0, 0, 0, 0};
+               '!', 0xF9, 4, 0, 0, 0, 0, 0, ',', 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
     PutLittleEndian(b, 6, screenWidth, 2);
     PutLittleEndian(b, 8, screenHeight, 2);
     PutLittleEndian(b, 32, width, 2);
@@ -90,13 +91,12 @@ TEST(ImageHeader, ReadsTheFullSizeOfEachFormat) {
         {"png, 32-bit size", PngHeader(0x80000001u, 1), ImageFormat::Png, 0x80000001u, 1},
         {"jpeg behind a segment and stray bytes", JpegHeader(20000, 300), ImageFormat::Jpeg, 20000, 300},
         {"progressive jpeg", JpegHeader(64, 48, 0xC2), ImageFormat::Jpeg, 64, 48},
-        {"gif: the picture larger than the screen", GifHeader(1, 1, 40000, 2), ImageFormat::Gif, 40000, 2},
-        {"gif: the screen larger than the picture", GifHeader(300, 200, 1, 1), ImageFormat::Gif, 300, 200},
         {"bmp", BmpHeader(100000, 7), ImageFormat::Bmp, 100000, 7},
         {"top-down bmp", BmpHeader(5, -70000), ImageFormat::Bmp, 5, 70000},
         {"old bmp header", BmpHeader(640, 480, 12), ImageFormat::Bmp, 640, 480},
         {"pnm with a comment", Text("P6\n# made by hand\n 300\t200\n255\n"), ImageFormat::Pnm, 300, 200},
         {"pnm, size beyond 32 bits", Text("P1 99999999999 2 "), ImageFormat::Pnm, UINT32_MAX, 2},
+        {"pnm, a number ended by #", Text("P1 5#7 3\n"), ImageFormat::Pnm, 5, 7},
     };
     for (const Case& c : cases) {
         const auto header = gfx::ReadImageHeader(c.bytes.data(), c.bytes.size());
@@ -110,16 +110,13 @@ TEST(ImageHeader, ReadsTheFullSizeOfEachFormat) {
 TEST(ImageHeader, NothingForOtherFormatsAndHeadersCutShort) {
     Bytes jpegWithoutFrame = JpegHeader(10, 10);
     jpegWithoutFrame[14] = 0xDA;  // the scan starts before any frame
-    Bytes gifWithoutPicture = GifHeader(10, 10, 10, 10);
-    gifWithoutPicture[27] = ';';
     const Bytes cases[] = {
         {},
         {'Q', 'O', 'I', 'F', 0, 0, 0, 4, 0, 0, 0, 4, 4, 0},
         Cut(PngHeader(10, 10), 20),
         Cut(JpegHeader(10, 10), 19),
         jpegWithoutFrame,
-        gifWithoutPicture,
-        Cut(GifHeader(10, 10, 10, 10), 30),
+        GifHeader(10, 10, 10, 10),  // not read at all
         Text("P6 4"),
         Text("P6 4 x"),
         Text("P8 4 4 255 "),
@@ -131,9 +128,11 @@ TEST(ImageHeader, NothingForOtherFormatsAndHeadersCutShort) {
 }
 
 TEST(ImageHeader, PicturesBeyondTheLimitsAreRefusedNamingTheFile) {
-    EXPECT_EQ(gfx::CheckedImageHeader(PngHeader(16384, 16384), "a.png").width, 16384u);
-    const Bytes refused[] = {PngHeader(16385, 1), PngHeader(1, 16385), PngHeader(0, 5), JpegHeader(20000, 20000),
-                             GifHeader(1, 1, 65535, 65535), BmpHeader(3, -16385), Bytes{'x'}};
+    EXPECT_EQ(gfx::CheckedImageHeader(PngHeader(16384, 1024), "a.png").width, 16384u);
+    EXPECT_EQ(gfx::CheckedImageHeader(PngHeader(4096, 4096), "a.png").height, 4096u);
+    const Bytes refused[] = {PngHeader(16385, 1), PngHeader(1, 16385), PngHeader(16384, 1025), PngHeader(4097, 4096),
+                             PngHeader(0, 5), JpegHeader(20000, 20000),
+                             GifHeader(1, 1, 1, 1), BmpHeader(3, -16385), Bytes{'x'}};
     for (const Bytes& bytes : refused) {
         try {
             gfx::CheckedImageHeader(bytes, "/machines/a.png");
