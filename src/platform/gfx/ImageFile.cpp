@@ -20,10 +20,9 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// The PNG decoder's own limits besides the picture's size: one chunk at most as large as the format allows,
-// and the chunks it keeps besides the picture (text, colour profiles...) at most 16 MiB in all.
-constexpr size_t kMaxPngChunkBytes = 0x7FFFFFFF;
-constexpr size_t kMaxPngChunkCache = size_t{16} << 20;
+// The PNG decoder's own limit besides the picture's size: 64 MiB for one chunk, and for the chunks it keeps
+// besides the picture (text, colour profiles...) in all.
+constexpr size_t kMaxPngChunkBytes = size_t{64} << 20;
 
 struct PngContextFreer {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
@@ -41,7 +40,7 @@ Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& fileName) 
     spng_ihdr header{};
     size_t size = 0;
     if (!context || spng_set_image_limits(context.get(), kMaxImageEdge, kMaxImageEdge) != 0 ||
-        spng_set_chunk_limits(context.get(), kMaxPngChunkBytes, kMaxPngChunkCache) != 0 ||
+        spng_set_chunk_limits(context.get(), kMaxPngChunkBytes, kMaxPngChunkBytes) != 0 ||
         spng_set_png_buffer(context.get(), bytes.data(), bytes.size()) != 0 ||
         spng_get_ihdr(context.get(), &header) != 0 ||
         spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size) != 0)
