@@ -20,14 +20,14 @@ GlTexture::GlTexture(const Image& image, int32_t mipLevels, std::shared_ptr<bool
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int levels = 0;
-    ForEachMipLevel(image, mipLevels, [&levels](int level, const Image& pixels) {
+    // The level range first, so that the driver makes room for the whole chain at the first upload
+    // instead of holding level 0 on its own until the chain is complete.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipLevelCount(image.width, image.height, mipLevels) - 1);
+    ForEachMipLevel(image, mipLevels, [](int level, const Image& pixels) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.rgba.data());
-        levels = level + 1;
     });
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     try {
         CheckGl("a texture");
     } catch (...) {

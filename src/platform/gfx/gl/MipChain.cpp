@@ -29,9 +29,13 @@ int FullMipCount(int width, int height) {
     return count;
 }
 
+int MipLevelCount(int width, int height, int32_t requested) {
+    const int full = FullMipCount(width, height);
+    return requested <= 0 ? full : std::min<int>(requested, full);
+}
+
 void ForEachMipLevel(const Image& image, int32_t requested, const std::function<void(int level, const Image&)>& use) {
-    const int full = FullMipCount(image.width, image.height);
-    const int count = requested <= 0 ? full : std::min<int>(requested, full);
+    const int count = MipLevelCount(image.width, image.height, requested);
     use(0, image);
     Image previous;
     for (int level = 1; level < count; ++level) {
