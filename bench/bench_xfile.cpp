@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/xfile/XFile.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace fs = std::filesystem;
 

@@ -21,16 +21,15 @@
 #include <fstream>
 #include <string>
 
+#include "audio/SetupSounds.h"
 #include "config/Settings.h"
-#include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
-#include "game/Cameras.h"
 #include "platform/files/Files.h"
 #include "platform/gfx/Matrix.h"
 #include "platform/gfx/gl/GlDevice.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/window/Window.h"
-#include "startup/MainModule.h"
+#include "startup/Program.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ float Radians(float degrees) { return degrees * (kPi / 180.0f); }
 // The lower bound: the scene's own tables drawn with no state change beyond the necessary.
 class MinimalRenderer {
 public:
-    explicit MinimalRenderer(frmMain& form) : form_(form), device_(*engine::d3dDevice) {}
+    MinimalRenderer(frmMain& form, gfx::Device& device) : form_(form), device_(device) {}
 
     // The state every frame shares: scene mode with blend preset 5 and the lights on (as the program sets it).
     void SetUp() {
@@ -93,7 +92,7 @@ public:
     void Frame() {
         device_.Clear(gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0, 1.0f, 0);
         device_.BeginScene();
-        game::GameState& game = form_.game;
+        engine::GameState& game = form_.game;
         game.cabinetAngle = static_cast<float>(game.cabinetAngle + form_.framesPerSecond / 360.0);
         if (game.cabinetAngle > 360) game.cabinetAngle = 0;
         const gfx::Matrix cabinet =
@@ -111,7 +110,7 @@ public:
         DrawPart(form_.scene.cabinet, cabinet);
         DrawPart(form_.scene.wheel, wheel);
 
-        const scene::Overlays& overlays = form_.overlays;
+        const engine::Overlays& overlays = form_.overlays;
         device_.SetVertexShader(gfx::FVF_SCREEN_TEX1);
         device_.SetTextureStageState(0, gfx::TSS_ALPHAOP, gfx::TOP_SELECTARG1);  // overlay vertices carry alpha 0
         DrawOverlay(overlays.logo1Quad, overlays.logo1Texture.get());
@@ -123,7 +122,7 @@ public:
     }
 
 private:
-    void DrawPart(const scene::ModelPart& part, const gfx::Matrix& world) {
+    void DrawPart(const engine::ModelPart& part, const gfx::Matrix& world) {
         if (!part.mesh) return;
         device_.SetTransform(gfx::TS_WORLD, world);
         const int32_t count = std::min<int32_t>(part.materialCount, static_cast<int32_t>(part.materials.size()));
@@ -134,9 +133,9 @@ private:
         }
     }
 
-    void DrawOverlay(const scene::Quad& quad, gfx::Texture* texture) {
+    void DrawOverlay(const engine::Quad& quad, gfx::Texture* texture) {
         device_.SetTexture(0, texture);
-        device_.DrawPrimitiveUP(gfx::PT_TRIANGLESTRIP, 2, quad.data(), sizeof(scene::ScreenVertex));
+        device_.DrawPrimitiveUP(gfx::PT_TRIANGLESTRIP, 2, quad.data(), sizeof(engine::ScreenVertex));
     }
 
     frmMain& form_;
@@ -159,9 +158,9 @@ void Measure(Totals& totals, int frames, Pass&& pass) {
 }
 
 // Counts the scene's draws, for the report.
-void CountScene(const scene::SceneTables& scene, int& subsets) {
+void CountScene(const engine::SceneTables& scene, int& subsets) {
     subsets = 0;
-    for (const scene::ModelPart* part : {&scene.sign, &scene.cabinet, &scene.wheel})
+    for (const engine::ModelPart* part : {&scene.sign, &scene.cabinet, &scene.wheel})
         if (part->mesh) subsets += std::min<int32_t>(part->materialCount, static_cast<int32_t>(part->materials.size()));
 }
 
@@ -172,13 +171,14 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
         return 1;
     }
     files::SetProgramFolder(programFolder);
-    config::settings = DefaultSettings();
-    MainModule::gameName = "lumdrv";
+    MainModule::Program program(window::WindowTimers());
+    program.settings = DefaultSettings();
+    program.gameName = "lumdrv";
 
-    frmMain form(window::WindowTimers());
+    frmMain& form = program.mainWindow;
     form.window = window::CreateSdlWindow({"Lumen Drive", 640, 480, true, true, {}});
     form.window->Show();
-    game::SetupCameras();
+    form.SetupCameras();
     form.game.attractMode = true;
     form.game.signAngle = 0;
     form.game.cabinetAngle = 180;
@@ -194,10 +194,10 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
     form.InitGeometry();
     const double geometryMs = MillisecondsSince(geometryStart);
     const auto soundsStart = std::chrono::steady_clock::now();
-    form.SetupSounds();
+    modDirectShow::SetupSounds(program.channels, program.settings);
     const double soundsMs = MillisecondsSince(soundsStart);
-    game::SetCamera(game::CameraPreset("attractmode"));
-    auto& device = static_cast<gfx::gl::GlDevice&>(*engine::d3dDevice);
+    form.SetCamera(form.CameraPreset("attractmode"));
+    auto& device = static_cast<gfx::gl::GlDevice&>(*program.dx.d3dDevice);
     device.SetPresentPacing(false);
     // As after the first second of attract mode, with the coin prompt in its shown phase: both renderers
     // turn the cabinet and draw the two logos and the prompt.
@@ -205,10 +205,10 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
     form.game.blinkOn = true;
 
     auto programPass = [&] {
-        for (uint32_t light = 0; light < 5; ++light) engine::d3dDevice->LightEnable(light, true);
+        for (uint32_t light = 0; light < 5; ++light) device.LightEnable(light, true);
         form.Render();
     };
-    MinimalRenderer minimal(form);
+    MinimalRenderer minimal(form, device);
     auto minimalPass = [&] { minimal.Frame(); };
     // What every frame costs whatever it draws: the clear and the present.
     auto emptyPass = [&] {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "platform/gfx/GlDirect3D.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace {
 

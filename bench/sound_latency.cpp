@@ -72,6 +72,8 @@ int main() {
     }
 
     using namespace modDirectShow;
+    Channels channels;
+    MediaChannel& fxChannel = channels.fxChannel;
     if (!LoadMP3(fxChannel, click.string())) {
         std::fprintf(stderr, "cannot load %s\n", click.c_str());
         return 1;

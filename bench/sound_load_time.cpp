@@ -32,9 +32,9 @@ bool WriteTone(const std::filesystem::path& path, int format, int sampleRate, do
     return true;
 }
 
-double SecondsToLoad(const std::filesystem::path& path) {
+double SecondsToLoad(modDirectShow::MediaChannel& channel, const std::filesystem::path& path) {
     const auto start = std::chrono::steady_clock::now();
-    const bool loaded = modDirectShow::LoadMP3(modDirectShow::musicChannel, path.string());
+    const bool loaded = modDirectShow::LoadMP3(channel, path.string());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return loaded ? seconds : -1;
 }
@@ -52,9 +52,10 @@ int main() {
         return 1;
     }
     media::Mixer::Instance().Open();  // the device's start-up is not part of a load
-    const double musicSeconds = SecondsToLoad(music);
-    const double effectSeconds = SecondsToLoad(effect);
-    modDirectShow::TerminateEngine(modDirectShow::musicChannel);
+    modDirectShow::Channels channels;
+    const double musicSeconds = SecondsToLoad(channels.musicChannel, music);
+    const double effectSeconds = SecondsToLoad(channels.musicChannel, effect);
+    modDirectShow::TerminateEngine(channels.musicChannel);
     media::Mixer::Instance().Close();
     std::filesystem::remove_all(folder);
     if (musicSeconds < 0 || effectSeconds < 0) return 1;

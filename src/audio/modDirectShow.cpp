@@ -4,11 +4,6 @@
 
 namespace modDirectShow {
 
-MediaChannel musicChannel;
-MediaChannel fxChannel;
-MediaChannel wheelChannel;
-MediaChannel bellChannel;
-
 bool TerminateEngine(MediaChannel& channel) {
     if (channel.mediaControl && !channel.mediaControl->Stop()) return false;
     channel.mediaAudio = nullptr;
@@ -39,11 +34,11 @@ bool SetPlayBackVolume(MediaChannel& channel, int32_t level) {
 
 bool PlayMP3(MediaChannel& channel) {
     if (channel.mediaControl && channel.mediaControl->Run()) return true;
-    if (&channel == &musicChannel) StopMP3();
+    if (channel.music) StopMP3(channel);
     return false;
 }
 
-bool StopMP3() {
+bool StopMP3(MediaChannel& musicChannel) {
     if (!musicChannel.mediaControl || !musicChannel.mediaControl->Stop()) return false;
     return musicChannel.mediaPosition && musicChannel.mediaPosition->put_CurrentPosition(0);
 }

@@ -13,18 +13,23 @@ struct MediaChannel {
     std::shared_ptr<media::FilterGraph> mediaControl;
     media::BasicAudio* mediaAudio = nullptr;
     media::MediaPosition* mediaPosition = nullptr;
+    // The music channel: a failed PlayMP3 on it runs StopMP3.
+    bool music = false;
 };
 
-extern MediaChannel musicChannel;
-extern MediaChannel fxChannel;
-extern MediaChannel wheelChannel;
-extern MediaChannel bellChannel;
+// The four channels of the game.
+struct Channels {
+    MediaChannel musicChannel{{}, nullptr, nullptr, /*music=*/true};
+    MediaChannel fxChannel;
+    MediaChannel wheelChannel;
+    MediaChannel bellChannel;
+};
 
 // Each returns true when all its steps succeeded; none shows a message or passes an error on.
 bool TerminateEngine(MediaChannel& channel);
 bool LoadMP3(MediaChannel& channel, const std::string& path);
 bool SetPlayBackVolume(MediaChannel& channel, int32_t level);
 bool PlayMP3(MediaChannel& channel);
-bool StopMP3();  // the music channel only
+bool StopMP3(MediaChannel& musicChannel);
 
 }  // namespace modDirectShow

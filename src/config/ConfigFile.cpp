@@ -6,10 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "config/KeyBindings.h"
+#include "config/MachineFiles.h"
 #include "config/NumberText.h"
-#include "config/Settings.h"
 #include "platform/files/Files.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace config {
 namespace {
@@ -57,22 +58,22 @@ bool Installed() { return files::FolderExists(files::ProgramFolder()) && !files:
 
 namespace {
 std::string SavePath(const std::string& fileName) {
-    if (!Installed()) return files::ProgramFolder() + "\\" + fileName;
+    if (!Installed()) return files::InProgramFolder("\\" + fileName);
     return files::UserConfigFolder() + "/" + fileName;
 }
 
 std::string ReadPath(const std::string& fileName) {
     const std::string saved = SavePath(fileName);
-    return files::FileExists(saved) ? saved : files::ProgramFolder() + "\\" + fileName;
+    return files::FileExists(saved) ? saved : files::InProgramFolder("\\" + fileName);
 }
 }  // namespace
 
-std::string ConfigPath() { return SavePath("lumdrv.cfg"); }
-std::string ConfigReadPath() { return ReadPath("lumdrv.cfg"); }
-std::string ExtraSettingsPath() { return SavePath("lumdrv.ini"); }
-std::string ExtraSettingsReadPath() { return ReadPath("lumdrv.ini"); }
+std::string ConfigPath() { return SavePath(machine_files::kConfigFile); }
+std::string ConfigReadPath() { return ReadPath(machine_files::kConfigFile); }
+std::string ExtraSettingsPath() { return SavePath(machine_files::kExtraSettingsFile); }
+std::string ExtraSettingsReadPath() { return ReadPath(machine_files::kExtraSettingsFile); }
 
-void loadcfg() {
+void loadcfg(Settings& settings) {
     LineSource file(ConfigReadPath());
     Assign(settings.screenWidth, file.Next(), ToSingle);
     Assign(settings.screenHeight, file.Next(), ToSingle);
@@ -89,12 +90,10 @@ void loadcfg() {
     Assign(settings.musicEnabled, file.Next(), ToBoolean);
     Assign(settings.wheelAxis, file.Next(), ToInteger16Text);
     Assign(settings.mouseMulti, file.Next(), ParseNumber);
-    for (int16_t* key : {&settings.keyP1Left, &settings.keyP1Right, &settings.keyStart1, &settings.keyCoinUp,
-                         &settings.keyViewChange, &settings.keyExit})
-        Assign(*key, file.Next(), ToInteger16Text);
+    for (const KeyBinding& binding : kKeyBindings) Assign(settings.*binding.setting, file.Next(), ToInteger16Text);
 }
 
-SaveResult savecfg(const DialogValues& values) {
+SaveResult savecfg(Settings& settings, const DialogValues& values) {
     std::string resolution = values.resolutionText;
     std::transform(resolution.begin(), resolution.end(), resolution.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -118,9 +117,7 @@ SaveResult savecfg(const DialogValues& values) {
     text += Line(NumberText(values.music ? 1 : 0, 15));
     text += Line(NumberText(values.wheelAxisIndex, 15));
     text += Line(NumberText(LeadingNumber(values.mouseSensitivityText) * 0.01, 15));
-    for (int16_t key : {settings.keyP1Left, settings.keyP1Right, settings.keyStart1, settings.keyCoinUp,
-                        settings.keyViewChange, settings.keyExit})
-        text += Line(NumberText(key, 15));
+    for (const KeyBinding& binding : kKeyBindings) text += Line(NumberText(settings.*binding.setting, 15));
 
     const std::string path = ConfigPath();
     if (Installed()) files::MakeFolders(files::UserConfigFolder());

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/Settings.h"
+
 namespace config {
 
 // Where the settings are saved: program folder + "\lumdrv.cfg" when the user may write there; otherwise
@@ -16,7 +18,7 @@ std::string ExtraSettingsPath();
 std::string ExtraSettingsReadPath();
 
 // Fills the settings from the file; never fails outward: a line that cannot be read or converted is skipped.
-void loadcfg();
+void loadcfg(Settings& settings);
 
 // What the settings dialog holds when it saves.
 struct DialogValues {
@@ -31,10 +33,11 @@ struct DialogValues {
 
 enum class SaveResult { Saved, BadResolution };
 
-// Writes the fourteen lines from the dialog's values and the current key bindings, through a temporary file.
+// Writes the fourteen lines from the dialog's values and the key bindings of `settings`, through a temporary
+// file; the resolution goes into `settings` too.
 // BadResolution, with nothing written, when the resolution text does not split into two numbers at "x".
 // Throws platform::PlatformError (naming the file) when the file cannot be written; the old file stays whole.
-SaveResult savecfg(const DialogValues& values);
+SaveResult savecfg(Settings& settings, const DialogValues& values);
 
 // A number as the file holds it: a blank before a value of zero or more, a minus before a negative one,
 // at most `significantDigits` significant digits, no trailing zeros, no zero before the point (".5"),

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "config/Settings.h"
+#include "config/KeyBindings.h"
 #include "platform/dialogs/DialogLoop.h"
 #include "platform/window/ErrorReport.h"
 
@@ -14,12 +14,15 @@ namespace config {
 
 namespace {
 
-// The binding each row's "Define" button captures, top to bottom.
-constexpr std::array<const char*, dialogs::DEFINE_ROW_COUNT> kDefineRowBindings = {
-    "p1left", "p1right", "start1", "coinup", "viewchange", "exitkey"};
-
 constexpr const char* kBadResolutionMessage =
     "The resolution must be two numbers with an \"x\" between them, such as \"800x600\".";
+
+// The captions of the "Define" rows: the key bindings, in order.
+std::vector<std::string> DefineRows() {
+    std::vector<std::string> rows;
+    for (const KeyBinding& binding : kKeyBindings) rows.emplace_back(binding.caption);
+    return rows;
+}
 
 // A number as the file writes it, without the blanks around it.
 std::string ShownNumber(double value, int significantDigits) {
@@ -44,13 +47,15 @@ constexpr int kWheelAxisEntries = 3;       // Mouse X, Mouse Y, Mouse Z
 
 }  // namespace
 
-FrmCfg::FrmCfg(const SettingsWindowFactory& createWindow, KeyCaptureWindowFactory createKeyCaptureWindow)
-    : window_(createWindow({
+FrmCfg::FrmCfg(Settings& settings, const SettingsWindowFactory& createWindow,
+               KeyCaptureWindowFactory createKeyCaptureWindow)
+    : settings_(settings),
+      window_(createWindow({
           [this](int row) { Define_Click(row); },
           [this] { Command10_Click(); },
           [this] { Command11_Click(); },
           [this] { Form_Close(); },
-      })),
+      }, DefineRows())),
       createKeyCaptureWindow_(std::move(createKeyCaptureWindow)) {}
 
 void FrmCfg::Show() {
@@ -59,6 +64,7 @@ void FrmCfg::Show() {
 }
 
 void FrmCfg::Form_Load() {
+    const Settings& settings = settings_;
     loadedTextureQuality_ = TextureQualityIndex(settings.maxTexSize);
     loadedWheelAxis_ = settings.wheelAxis;
 
@@ -74,10 +80,10 @@ void FrmCfg::Form_Load() {
 }
 
 void FrmCfg::Define_Click(int defineRow) {
-    if (defineRow < 0 || defineRow >= dialogs::DEFINE_ROW_COUNT) return;
-    keyToDefine = kDefineRowBindings[defineRow];
+    if (defineRow < 0 || defineRow >= static_cast<int>(kKeyBindings.size())) return;
+    keyToDefine = kKeyBindings[defineRow].name;
     if (keyCapture_ && keyCapture_->IsOpen()) return;
-    keyCapture_ = std::make_unique<frmDefine>(createKeyCaptureWindow_);
+    keyCapture_ = std::make_unique<frmDefine>(settings_, keyToDefine, createKeyCaptureWindow_);
     keyCapture_->Show();
 }
 
@@ -97,7 +103,7 @@ DialogValues FrmCfg::ValuesToSave() const {
 
 void FrmCfg::Command10_Click() {
     try {
-        if (savecfg(ValuesToSave()) == SaveResult::BadResolution) {
+        if (savecfg(settings_, ValuesToSave()) == SaveResult::BadResolution) {
             window_->ShowMessage(kBadResolutionMessage);
             return;
         }
@@ -111,8 +117,8 @@ void FrmCfg::Command11_Click() { finished_ = true; }
 
 void FrmCfg::Form_Close() { window_->Hide(); }
 
-int RunSettingsDialog() {
-    FrmCfg form;
+int RunSettingsDialog(Settings& settings) {
+    FrmCfg form(settings);
     form.Show();
     dialogs::RunDialogs([&form] { return form.Finished(); });
     return 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "config/ConfigFile.h"
 #include "config/frmDefine.h"
@@ -14,14 +16,16 @@ namespace config {
 
 // Shows the settings dialog filled from the settings, and runs the dialogs until the program ends;
 // returns the process's exit status.
-int RunSettingsDialog();
+int RunSettingsDialog(Settings& settings);
 
-using SettingsWindowFactory = std::function<std::unique_ptr<dialogs::SettingsWindow>(dialogs::SettingsEvents)>;
+// Makes the settings window from its events and the captions of its "Define" rows.
+using SettingsWindowFactory = std::function<std::unique_ptr<dialogs::SettingsWindow>(
+    dialogs::SettingsEvents, const std::vector<std::string>& defineRows)>;
 
 class FrmCfg {
 public:
-    // Builds the windows through the factories; the desktop ones by default.
-    explicit FrmCfg(const SettingsWindowFactory& createWindow = dialogs::CreateSettingsWindow,
+    // Shows and saves `settings`; builds the windows through the factories, the desktop ones by default.
+    explicit FrmCfg(Settings& settings, const SettingsWindowFactory& createWindow = dialogs::CreateSettingsWindow,
                     KeyCaptureWindowFactory createKeyCaptureWindow = dialogs::CreateKeyCaptureWindow);
 
     // Fills the controls from the settings and shows the window.
@@ -43,9 +47,13 @@ public:
     // The close box: the window closes without writing.
     void Form_Close();
 
+    // The binding the next capture stores into (a name of the key bindings' table).
+    std::string keyToDefine;
+
 private:
     DialogValues ValuesToSave() const;
 
+    Settings& settings_;
     std::unique_ptr<dialogs::SettingsWindow> window_;
     KeyCaptureWindowFactory createKeyCaptureWindow_;
     std::unique_ptr<frmDefine> keyCapture_;

@@ -22,6 +22,4 @@ struct Settings {
     int16_t keyExit = 0;
 };
 
-extern Settings settings;
-
 }  // namespace config

@@ -1,41 +1,25 @@
 #include "config/frmDefine.h"
 
-#include <array>
-
+#include "config/KeyBindings.h"
 #include "config/NumberText.h"
-#include "config/Settings.h"
 
 namespace config {
 
-std::string keyToDefine;
-
 namespace {
 
-struct BindingName {
-    const char* name;
-    int16_t Settings::*binding;
-};
-
-constexpr std::array<BindingName, 6> kBindings = {{
-    {"p1left", &Settings::keyP1Left},
-    {"p1right", &Settings::keyP1Right},
-    {"start1", &Settings::keyStart1},
-    {"coinup", &Settings::keyCoinUp},
-    {"viewchange", &Settings::keyViewChange},
-    {"exitkey", &Settings::keyExit},
-}};
-
 // The binding a name selects, compared letter case included; nothing for any other name.
-int16_t* BindingNamed(const std::string& name) {
-    for (const BindingName& entry : kBindings)
-        if (name == entry.name) return &(settings.*entry.binding);
+int16_t* BindingNamed(Settings& settings, const std::string& name) {
+    for (const KeyBinding& binding : kKeyBindings)
+        if (name == binding.name) return &(settings.*binding.setting);
     return nullptr;
 }
 
 }  // namespace
 
-frmDefine::frmDefine(const KeyCaptureWindowFactory& createWindow)
-    : window_(createWindow({
+frmDefine::frmDefine(Settings& settings, const std::string& keyToDefine, const KeyCaptureWindowFactory& createWindow)
+    : settings_(settings),
+      keyToDefine_(keyToDefine),
+      window_(createWindow({
           [this](uint16_t virtualKey) { Form_KeyDown(virtualKey); },
           [this](uint16_t virtualKey) { Form_KeyUp(virtualKey); },
           [this] { Form_Close(); },
@@ -68,7 +52,7 @@ void frmDefine::Form_Close() {
 
 void frmDefine::CommitKey() {
     if (!open_) return;
-    int16_t* binding = BindingNamed(keyToDefine);
+    int16_t* binding = BindingNamed(settings_, keyToDefine_);
     if (auto code = ToInteger16(window_->LabelText()); code && binding) *binding = *code;
     Form_Close();
 }

@@ -1,27 +1,27 @@
 #pragma once
 // The key-capture dialog: the user presses and releases a key, and its virtual-key code goes into the
-// key binding that `keyToDefine` names.
+// key binding that the settings dialog's `keyToDefine` names.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "config/Settings.h"
 #include "platform/dialogs/KeyCaptureWindow.h"
 
 namespace config {
-
-// The binding the next capture stores into: "p1left", "p1right", "start1", "coinup", "viewchange" or
-// "exitkey" (letter case as written); any other name stores nothing. Set by the settings dialog.
-extern std::string keyToDefine;
 
 using KeyCaptureWindowFactory =
     std::function<std::unique_ptr<dialogs::KeyCaptureWindow>(dialogs::KeyCaptureEvents)>;
 
 class frmDefine {
 public:
-    // Builds the window (hidden) through `createWindow`; the desktop one by default.
-    explicit frmDefine(const KeyCaptureWindowFactory& createWindow = dialogs::CreateKeyCaptureWindow);
+    // Builds the window (hidden) through `createWindow`; the desktop one by default. The captured key goes
+    // into the binding of `settings` that `keyToDefine` names when it is stored: "p1left", "p1right",
+    // "start1", "coinup", "viewchange" or "exitkey" (letter case as written); any other name stores nothing.
+    frmDefine(Settings& settings, const std::string& keyToDefine,
+              const KeyCaptureWindowFactory& createWindow = dialogs::CreateKeyCaptureWindow);
 
     // Shows the window with an empty Label1.
     void Show();
@@ -40,6 +40,8 @@ public:
     void CommitKey();
 
 private:
+    Settings& settings_;
+    const std::string& keyToDefine_;
     std::unique_ptr<dialogs::KeyCaptureWindow> window_;
     bool open_ = false;
     bool closing_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide graphics objects and the scene's transforms.
+// The graphics objects: the DirectX root object, the Direct3D object, the device and the helper.
 
 #include <memory>
 
@@ -9,14 +9,18 @@
 
 namespace engine {
 
-extern std::unique_ptr<platform::DirectX8> dxRoot;
-extern std::unique_ptr<gfx::Direct3D> d3dObject;
-extern std::unique_ptr<gfx::Device> d3dDevice;
-extern std::unique_ptr<gfx::D3DX> d3dxHelper;
+struct DirectXObjects {
+    std::unique_ptr<platform::DirectX8> dxRoot;
+    std::unique_ptr<gfx::Direct3D> d3dObject;
+    std::unique_ptr<gfx::Device> d3dDevice;
+    std::unique_ptr<gfx::D3DX> d3dxHelper;
 
-extern gfx::Matrix worldMatrix;
-extern gfx::Matrix viewMatrix;
-extern gfx::Matrix projectionMatrix;
-extern gfx::Matrix overlayMatrix;  // identity
+    // Releases the device, the Direct3D object and the root object, in that order.
+    void Release() {
+        d3dDevice.reset();
+        d3dObject.reset();
+        dxRoot.reset();
+    }
+};
 
 }  // namespace engine

@@ -1,15 +1,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
+#include "audio/SetupSounds.h"
+#include "engine/View.h"
 #include "engine/frmMain.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/gfx/Matrix.h"
-#include "platform/window/ErrorReport.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+using engine::kPi;
+
 constexpr gfx::Color kStartAmbient = 0x00646464;  // grey 100
 constexpr uint32_t kMultiSamples = 4;
 
@@ -32,9 +33,7 @@ uint32_t ChooseDepthFormat(gfx::Direct3D& d3d, uint32_t displayFormat) {
 }  // namespace
 
 bool frmMain::Initialise() {
-    using namespace engine;
-    const config::Settings& settings = config::settings;
-
+    auto& [dxRoot, d3dObject, d3dDevice, d3dxHelper] = dx;
     dxRoot = platform::CreateDirectX8();
     if (!dxRoot) throw platform::PlatformError(platform::ERR_DEVICE, "DirectX could not be started");
     d3dObject = dxRoot->Direct3DCreate();
@@ -68,22 +67,19 @@ bool frmMain::Initialise() {
     device.SetTextureStageState(0, gfx::TSS_MAGFILTER, gfx::TEXF_LINEAR);
     device.SetTextureStageState(0, gfx::TSS_MINFILTER, gfx::TEXF_LINEAR);
 
-    worldMatrix = gfx::MatrixIdentity();
-    device.SetTransform(gfx::TS_WORLD, worldMatrix);
-    viewMatrix = gfx::MatrixLookAtLH({0, 50, 90}, {0, 0, 0}, {0, 1, 0});
-    device.SetTransform(gfx::TS_VIEW, viewMatrix);
-    projectionMatrix = gfx::MatrixPerspectiveFovLH(kPi / 4, 0.75f, 1, 500);
-    device.SetTransform(gfx::TS_PROJECTION, projectionMatrix);
+    device.SetTransform(gfx::TS_WORLD, gfx::MatrixIdentity());
+    device.SetTransform(gfx::TS_VIEW, engine::LookAt({0, 50, 90, 0, 0, 0}));
+    device.SetTransform(gfx::TS_PROJECTION, engine::ScenePerspective());
 
     if (InitGeometry() && SetupLights()) {
-        SetupSounds();
+        modDirectShow::SetupSounds(channels, settings);
         return true;
     }
     return false;
 }
 
 bool frmMain::SetupLights() {
-    gfx::Device& device = *engine::d3dDevice;
+    gfx::Device& device = *dx.d3dDevice;
 
     gfx::Material material;
     material.Diffuse = {1, 1, 1, 1};

@@ -2,18 +2,13 @@
 #include <optional>
 #include <vector>
 
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
+#include "engine/View.h"
 #include "engine/frmMain.h"
-#include "game/Cameras.h"
 #include "platform/gfx/Matrix.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr gfx::Color kSceneAmbient = 0x00969696;  // grey 150
-
-gfx::Matrix ScenePerspective() { return gfx::MatrixPerspectiveFovLH(kPi / 4, 0.75f, 1, 500); }
 
 struct StageSetting {
     uint32_t stage;
@@ -71,36 +66,29 @@ const std::vector<BlendPreset>& BlendPresets() {
 }  // namespace
 
 void frmMain::SetWorld(int16_t world) {
-    using namespace engine;
-    gfx::Device& device = *d3dDevice;
+    gfx::Device& device = *dx.d3dDevice;
     if (world == 0) {
         // Overlay mode: vertices already in screen pixels, no depth test, no lighting.
-        device.SetTransform(gfx::TS_PROJECTION,
-                            gfx::MatrixOrthoLH(config::settings.screenWidth, config::settings.screenHeight, 0, 1));
-        device.SetTransform(gfx::TS_WORLD, overlayMatrix);
-        device.SetTransform(gfx::TS_VIEW, overlayMatrix);
+        device.SetTransform(gfx::TS_PROJECTION, gfx::MatrixOrthoLH(settings.screenWidth, settings.screenHeight, 0, 1));
+        device.SetTransform(gfx::TS_WORLD, gfx::MatrixIdentity());
+        device.SetTransform(gfx::TS_VIEW, gfx::MatrixIdentity());
         device.SetRenderState(gfx::RS_ZENABLE, 0);
         device.SetRenderState(gfx::RS_LIGHTING, 0);
         device.SetVertexShader(gfx::FVF_SCREEN_TEX1);
     } else if (world == 1) {
         // Scene mode: the lit 3D scene through the current camera.
-        const game::Camera& camera = game::currentCamera;
         device.SetRenderState(gfx::RS_AMBIENT, kSceneAmbient);
         device.SetRenderState(gfx::RS_ZENABLE, 1);
         device.SetRenderState(gfx::RS_LIGHTING, 1);
-        worldMatrix = gfx::MatrixIdentity();
-        device.SetTransform(gfx::TS_WORLD, worldMatrix);
-        viewMatrix = gfx::MatrixLookAtLH({camera.eyeX, camera.eyeY, camera.eyeZ},
-                                         {camera.targetX, camera.targetY, camera.targetZ}, {0, 1, 0});
-        device.SetTransform(gfx::TS_VIEW, viewMatrix);
-        projectionMatrix = ScenePerspective();
-        device.SetTransform(gfx::TS_PROJECTION, projectionMatrix);
+        device.SetTransform(gfx::TS_WORLD, gfx::MatrixIdentity());
+        device.SetTransform(gfx::TS_VIEW, engine::LookAt(cameras.currentCamera));
+        device.SetTransform(gfx::TS_PROJECTION, engine::ScenePerspective());
     }
 }
 
 void frmMain::SetAlpha(int16_t selection) {
     using namespace gfx;
-    Device& device = *engine::d3dDevice;
+    Device& device = *dx.d3dDevice;
     if (selection != 3 && selection != 9) {
         device.SetTextureStageState(0, TSS_ALPHAOP, TOP_SELECTARG1);
         device.SetTextureStageState(0, TSS_ALPHAARG1, TA_TEXTURE);

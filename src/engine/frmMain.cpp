@@ -3,14 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "audio/modDirectShow.h"
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
-#include "game/Cameras.h"
+#include "config/MachineFiles.h"
 #include "platform/files/Files.h"
-#include "startup/MainModule.h"
 
-frmMain::frmMain(window::TimerSet& timers)
+frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
     : timpan(timers, "timpan", 1, false, [this] { PanStep(); }),
       TimWaitToSignal(timers, "TimWaitToSignal", 1, false, [this] { TimWaitToSignal_Timer(); }),
       timRndCar(timers, "timRndCar", 66, false, [this] { timRndCar_Timer(); }),
@@ -22,6 +18,11 @@ frmMain::frmMain(window::TimerSet& timers)
           std::fflush(nullptr);
           std::_Exit(status);
       }),
+      settings(parts.settings),
+      gameName(parts.gameName),
+      dx(parts.dx),
+      channels(parts.channels),
+      cameras(parts.cameras),
       clock_(timers.GetClock()) {}
 
 frmMain::~frmMain() = default;
@@ -34,42 +35,41 @@ void frmMain::Show() {
 }
 
 void frmMain::Form_Load() {
+    using namespace machine_files;
     game.cabinetAngle = 180;
     wheelSpinAxis = {0, 1, 0};
     signSpinAxis = {0, 0, 1};
 
     window = window::CreateSdlWindow({"Lumen Drive", 640, 480, /*centred=*/true, /*opengl=*/true,
-                                      files::ProgramFolder() + "\\graphics\\lumdrv_icon.png"});
+                                      files::InProgramFolder(kGraphicsFolder + kIcon)});
     window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
                             [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
                             [this] { KillEngine(); }});
     window->Show();
     window->Focus();
 
-    game::SetupCameras();
+    SetupCameras();
     game.attractMode = true;
     game.signAngle = 0;
     deviceReady = Initialise();
     InitMouse();
-    game::SetCamera(game::CameraPreset("attractmode"));
-    if (config::settings.musicEnabled) {
+    SetCamera(CameraPreset("attractmode"));
+    if (settings.musicEnabled) {
         using namespace modDirectShow;
-        LoadMP3(musicChannel, files::ProgramFolder() + "\\music\\" + MainModule::gameName + ".mp3");
-        SetPlayBackVolume(musicChannel, -25);
-        PlayMP3(musicChannel);
+        LoadMP3(channels.musicChannel, files::InProgramFolder(kMusicFolder + Music(gameName)));
+        SetPlayBackVolume(channels.musicChannel, -25);
+        PlayMP3(channels.musicChannel);
     }
 
     while (deviceReady) {
-        for (uint32_t light = 0; light < 5; ++light) engine::d3dDevice->LightEnable(light, true);
+        for (uint32_t light = 0; light < 5; ++light) dx.d3dDevice->LightEnable(light, true);
         Render();
         CountFrame();
         window::DoEvents();
     }
 
     // Reached only when the set-up failed: release what exists and end.
-    engine::d3dDevice.reset();
-    engine::d3dObject.reset();
-    engine::dxRoot.reset();
+    dx.Release();
     endProgram(1);
 }
 

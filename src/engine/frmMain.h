@@ -1,25 +1,42 @@
 #pragma once
 // The main window: it owns the game state, the scene, the overlays, the lights, the frame count and the
 // timers, and its load handler runs the whole game. Its routines live in the folder of the subsystem
-// they belong to (Render in engine/, InitGeometry in scene/, PanStep in game/, SetupSounds in audio/).
+// they belong to (Render in engine/, InitGeometry in scene/, PanStep in game/); what it declares here is
+// of this folder or below, so those folders build on it and it on none of them.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "game/GameState.h"
-#include "game/RandomGenerator.h"
+#include <string>
+
+#include "audio/modDirectShow.h"
+#include "config/Settings.h"
+#include "engine/DirectXObjects.h"
+#include "engine/GameState.h"
+#include "engine/SceneTables.h"
+#include "engine/View.h"
 #include "platform/gfx/D3DTypes.h"
 #include "platform/input/DirectInput.h"
+#include "platform/random/RandomGenerator.h"
 #include "platform/window/Timers.h"
 #include "platform/window/Window.h"
-#include "scene/SceneTables.h"
+
+// What the main window uses and others own: the settings and the machine's name (read only), the
+// graphics objects, the sound channels and the camera records.
+struct frmMainParts {
+    const config::Settings& settings;
+    const std::string& gameName;
+    engine::DirectXObjects& dx;
+    modDirectShow::Channels& channels;
+    engine::CameraRecords& cameras;
+};
 
 class frmMain {
 public:
     // The timers run on `timers`; the window is made by Show (none in tests that never show it).
-    explicit frmMain(window::TimerSet& timers);
+    frmMain(window::TimerSet& timers, const frmMainParts& parts);
     ~frmMain();
     frmMain(const frmMain&) = delete;
     frmMain& operator=(const frmMain&) = delete;
@@ -51,12 +68,12 @@ public:
 
     // Scene.
     bool InitGeometry();
-    scene::SceneTables scene;
-    scene::Overlays overlays;
+    engine::SceneTables scene;
+    engine::Overlays overlays;
 
     // Game state and its timers.
-    game::GameState game;
-    game::RandomGenerator random;
+    engine::GameState game;
+    platform::RandomGenerator random;
     void InsertCoin();
     void RequestStart();
     void Start1PGame();
@@ -69,6 +86,15 @@ public:
     void timreplayloop_Timer();
     void updateScoreBoard();
     void UpdateSign();
+
+    // Cameras.
+    void SetupCameras();
+    // The preset of a view: "attractmode" (and any name it does not know), "icard", "p1down", "p1up", "p1top".
+    const engine::Camera& CameraPreset(const std::string& viewName) const;
+    // Places the camera on the record at once and sets the view transform.
+    void SetCamera(const engine::Camera& camera);
+    // Starts the camera's glide towards a view's preset: a pan that is moving turns toward it.
+    void PanTo(const std::string& viewName);
     void PanStep();
 
     // Keys and mouse.
@@ -79,9 +105,6 @@ public:
     std::unique_ptr<input::DirectInput8> directInput;
     std::unique_ptr<input::MouseDevice> mouseDevice;
     int32_t mouseEvent = 0;
-
-    // Sound.
-    void SetupSounds();
 
     window::PeriodicTimer timpan;
     window::PeriodicTimer TimWaitToSignal;
@@ -97,6 +120,11 @@ public:
     std::function<void(int status)> endProgram;
 
 private:
+    const config::Settings& settings;
+    const std::string& gameName;
+    engine::DirectXObjects& dx;
+    modDirectShow::Channels& channels;
+    engine::CameraRecords& cameras;
     window::Clock& clock_;
     bool loaded_ = false;
 };

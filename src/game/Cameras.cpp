@@ -1,73 +1,54 @@
-#include "game/Cameras.h"
+// The cameras: the five view presets, placing the camera, and the glide of a pan from one view to another.
 
 #include <array>
 
-#include "engine/DirectXObjects.h"
+#include "engine/View.h"
 #include "engine/frmMain.h"
-#include "platform/gfx/Matrix.h"
-
-namespace game {
-
-Camera currentCamera;
-Camera panTarget;
 
 namespace {
 
-struct Presets {
-    Camera attractmode, icard, p1down, p1up, p1top;
-};
-Presets presets;
-
 // The six coordinates of a record, in record order.
-std::array<float*, 6> Coordinates(Camera& camera) {
+std::array<float*, 6> Coordinates(engine::Camera& camera) {
     return {&camera.eyeX, &camera.eyeY, &camera.eyeZ, &camera.targetX, &camera.targetY, &camera.targetZ};
 }
 
-// Builds the view from the camera in use and gives it to the device.
-void ApplyCurrentCamera() {
-    engine::viewMatrix = gfx::MatrixLookAtLH({currentCamera.eyeX, currentCamera.eyeY, currentCamera.eyeZ},
-                                             {currentCamera.targetX, currentCamera.targetY, currentCamera.targetZ},
-                                             {0, 1, 0});
-    // The device is gone only once the program is ending.
-    if (engine::d3dDevice) engine::d3dDevice->SetTransform(gfx::TS_VIEW, engine::viewMatrix);
+// Gives the device the view from the camera in use; the device is gone only once the program is ending.
+void ApplyCurrentCamera(const engine::CameraRecords& cameras, engine::DirectXObjects& dx) {
+    if (dx.d3dDevice) dx.d3dDevice->SetTransform(gfx::TS_VIEW, engine::LookAt(cameras.currentCamera));
 }
 
 }  // namespace
 
-void SetupCameras() {
-    presets.attractmode = {8, 18, 93, 0, 5, 0};
-    presets.icard = {5, -4, 5, 5, -59, -27};
-    presets.p1down = {0, 9, 40, 0, 0, -50};
-    presets.p1up = {0, 20, 29, 0, 0, -28};
-    presets.p1top = {0, 13.5f, 18, 0, 13.5f, 0};
+void frmMain::SetupCameras() {
+    cameras.attractmode = {8, 18, 93, 0, 5, 0};
+    cameras.icard = {5, -4, 5, 5, -59, -27};
+    cameras.p1down = {0, 9, 40, 0, 0, -50};
+    cameras.p1up = {0, 20, 29, 0, 0, -28};
+    cameras.p1top = {0, 13.5f, 18, 0, 13.5f, 0};
 }
 
-const Camera& CameraPreset(const std::string& viewName) {
-    if (viewName == "icard") return presets.icard;
-    if (viewName == "p1down") return presets.p1down;
-    if (viewName == "p1up") return presets.p1up;
-    if (viewName == "p1top") return presets.p1top;
+const engine::Camera& frmMain::CameraPreset(const std::string& viewName) const {
+    if (viewName == "icard") return cameras.icard;
+    if (viewName == "p1down") return cameras.p1down;
+    if (viewName == "p1up") return cameras.p1up;
+    if (viewName == "p1top") return cameras.p1top;
     // "attractmode", and the empty name the game starts with.
-    return presets.attractmode;
+    return cameras.attractmode;
 }
 
-void SetCamera(const Camera& camera) {
-    currentCamera = camera;
-    ApplyCurrentCamera();
+void frmMain::SetCamera(const engine::Camera& camera) {
+    cameras.currentCamera = camera;
+    ApplyCurrentCamera(cameras, dx);
 }
 
-void PanTo(window::PeriodicTimer& timpan, const std::string& viewName) {
-    panTarget = CameraPreset(viewName);
+void frmMain::PanTo(const std::string& viewName) {
+    cameras.panTarget = CameraPreset(viewName);
     timpan.SetEnabled(true);
 }
 
-}  // namespace game
-
 void frmMain::PanStep() {
-    using game::currentCamera;
-    using game::panTarget;
-    auto current = game::Coordinates(currentCamera);
-    auto target = game::Coordinates(panTarget);
+    auto current = Coordinates(cameras.currentCamera);
+    auto target = Coordinates(cameras.panTarget);
     // A coordinate far from its target jumps there rather than gliding.
     for (size_t i = 0; i < current.size(); ++i) {
         const float distance = *current[i] - *target[i];
@@ -77,6 +58,6 @@ void frmMain::PanStep() {
         if (*current[i] < *target[i]) *current[i] += 0.5f;
         if (*current[i] > *target[i]) *current[i] -= 0.5f;
     }
-    game::ApplyCurrentCamera();
-    if (currentCamera == panTarget) timpan.SetEnabled(false);
+    ApplyCurrentCamera(cameras, dx);
+    if (cameras.currentCamera == cameras.panTarget) timpan.SetEnabled(false);
 }

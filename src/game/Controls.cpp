@@ -1,23 +1,21 @@
 #include <array>
 
 #include "audio/modDirectShow.h"
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
+#include "config/KeyBindings.h"
 #include "engine/frmMain.h"
-#include "game/Cameras.h"
 #include "game/SoundRewind.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/window/Window.h"
 
 namespace {
 
-// A binding of 0 is no key at all.
-bool Bound(int16_t binding, uint16_t keyCode) { return binding != 0 && static_cast<uint16_t>(binding) == keyCode; }
+using config::KeyAction;
+using config::KeyEdge;
 
 // The wheel's click: one still sounding goes on, one that has finished plays again from its start.
-void WheelClick() {
-    game::RewindWhenEnded(modDirectShow::wheelChannel);
-    modDirectShow::PlayMP3(modDirectShow::wheelChannel);
+void WheelClick(modDirectShow::MediaChannel& wheelChannel) {
+    game::RewindWhenEnded(wheelChannel);
+    modDirectShow::PlayMP3(wheelChannel);
 }
 
 // The view the view key moves to from the view shown.
@@ -38,44 +36,52 @@ constexpr uint32_t kMouseItemsPerRead = 10;
 }  // namespace
 
 void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t) {
-    const auto& keys = config::settings;
+    const config::KeyBinding* binding = config::BindingForKey(settings, KeyEdge::Down, keyCode);
+    if (!binding) return;
     const bool steering = !game.attractMode && game.driving;
-    if (Bound(keys.keyP1Left, keyCode)) {
-        if (!steering) return;
-        game.wheelAngle = game.wheelAngle - 5;
-        if (game.wheelAngle < 0) game.wheelAngle = 360;
-        updateScoreBoard();
-        WheelClick();
-    } else if (Bound(keys.keyP1Right, keyCode)) {
-        if (!steering) return;
-        game.wheelAngle = game.wheelAngle + 5;
-        if (game.wheelAngle > 360) game.wheelAngle = 0;
-        updateScoreBoard();
-        WheelClick();
-    } else if (Bound(keys.keyViewChange, keyCode)) {
-        if (game.attractMode || timpan.Enabled()) return;
-        game.viewName = NextDriverView(game.viewName);
-        game::PanTo(timpan, game.viewName);
+    switch (binding->action) {
+        case KeyAction::P1Left:
+            if (!steering) return;
+            game.wheelAngle = game.wheelAngle - 5;
+            if (game.wheelAngle < 0) game.wheelAngle = 360;
+            updateScoreBoard();
+            WheelClick(channels.wheelChannel);
+            break;
+        case KeyAction::P1Right:
+            if (!steering) return;
+            game.wheelAngle = game.wheelAngle + 5;
+            if (game.wheelAngle > 360) game.wheelAngle = 0;
+            updateScoreBoard();
+            WheelClick(channels.wheelChannel);
+            break;
+        case KeyAction::ViewChange:
+            if (game.attractMode || timpan.Enabled()) return;
+            game.viewName = NextDriverView(game.viewName);
+            PanTo(game.viewName);
+            break;
+        default:
+            break;
     }
 }
 
 void frmMain::Form_KeyUp(uint16_t keyCode, uint16_t shift) {
     // A key released while a modifier is held is seen as the modifier mask.
     if (shift != 0) keyCode = shift;
-    const auto& keys = config::settings;
-    if (Bound(keys.keyStart1, keyCode))
-        RequestStart();
-    else if (Bound(keys.keyCoinUp, keyCode))
-        InsertCoin();
-    else if (Bound(keys.keyExit, keyCode))
-        KillEngine();
+    const config::KeyBinding* binding = config::BindingForKey(settings, KeyEdge::Up, keyCode);
+    if (!binding) return;
+    switch (binding->action) {
+        case KeyAction::Start1: RequestStart(); break;
+        case KeyAction::CoinUp: InsertCoin(); break;
+        case KeyAction::Exit: KillEngine(); break;
+        default: break;
+    }
 }
 
 void frmMain::InitMouse() {
     // Without a working mouse the game is still played with the keys.
     try {
-        if (!engine::dxRoot) return;
-        directInput = engine::dxRoot->DirectInputCreate();
+        if (!dx.dxRoot) return;
+        directInput = dx.dxRoot->DirectInputCreate();
         if (!directInput) return;
         mouseDevice = directInput->CreateDevice("guid_SysMouse");
         if (!mouseDevice) return;
@@ -83,7 +89,7 @@ void frmMain::InitMouse() {
         mouseDevice->SetCooperativeLevel(window ? window->NativeHandle() : nullptr,
                                          input::DISCL_EXCLUSIVE | input::DISCL_FOREGROUND);
         mouseDevice->SetBufferSize(kMouseItemsPerRead);
-        mouseEvent = engine::dxRoot->CreateEvent([this](int32_t eventHandle) { DirectXEvent8_DXCallback(eventHandle); });
+        mouseEvent = dx.dxRoot->CreateEvent([this](int32_t eventHandle) { DirectXEvent8_DXCallback(eventHandle); });
         mouseDevice->SetEventNotification(mouseEvent);
         mouseDevice->Acquire();
     } catch (const platform::PlatformError&) {
@@ -95,7 +101,6 @@ void frmMain::InitMouse() {
 void frmMain::DirectXEvent8_DXCallback(int32_t eventId) {
     // Outside the ride the items stay buffered for its first read.
     if (game.attractMode || !game.driving || eventId != mouseEvent || !mouseDevice) return;
-    const auto& settings = config::settings;
     std::array<input::DeviceObjectData, kMouseItemsPerRead> items;
     try {
         const uint32_t count = mouseDevice->GetDeviceData(items.data(), kMouseItemsPerRead);
@@ -103,7 +108,7 @@ void frmMain::DirectXEvent8_DXCallback(int32_t eventId) {
             // Only the axis that steers counts; the buttons have no function.
             if (!Steers(items[i].dwOfs, settings.wheelAxis)) continue;
             game.wheelAngle = static_cast<float>(game.wheelAngle + settings.mouseMulti * (2.0 * items[i].dwData));
-            WheelClick();
+            WheelClick(channels.wheelChannel);
         }
     } catch (const platform::PlatformError&) {
         return;

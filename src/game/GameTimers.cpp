@@ -1,21 +1,21 @@
 #include <limits>
 
 #include "audio/modDirectShow.h"
-#include "engine/DirectXObjects.h"
+#include "config/MachineFiles.h"
 #include "engine/frmMain.h"
-#include "game/Cameras.h"
 #include "game/SoundRewind.h"
 #include "platform/files/Files.h"
 
 void frmMain::InsertCoin() {
     // The count stops at its largest value rather than wrapping to a negative one; the coin still sounds.
     if (game.credits < std::numeric_limits<int16_t>::max()) ++game.credits;
-    modDirectShow::LoadMP3(modDirectShow::fxChannel, files::ProgramFolder() + "\\sound fx\\" + "coin.wav");
-    modDirectShow::PlayMP3(modDirectShow::fxChannel);
+    using namespace machine_files;
+    modDirectShow::LoadMP3(channels.fxChannel, files::InProgramFolder(kSoundFxFolder + kCoinSound));
+    modDirectShow::PlayMP3(channels.fxChannel);
     if (game.attractMode) {
         game.cabinetAngle = 180;
         game.viewName = "icard";
-        game::PanTo(timpan, "icard");
+        PanTo("icard");
         timBacktoAttract.SetEnabled(true);
     }
 }
@@ -30,7 +30,7 @@ void frmMain::RequestStart() {
 void frmMain::Start1PGame() {
     game.attractMode = false;
     game.viewName = "p1down";
-    game::PanTo(timpan, "p1down");
+    PanTo("p1down");
     TimWaitToSignal.SetEnabled(true);
 }
 
@@ -63,9 +63,9 @@ void frmMain::timAccelCar_Timer() {
     timRndCar.SetEnabled(false);
     updateScoreBoard();
     timAccelCar.SetEnabled(false);
-    modDirectShow::PlayMP3(modDirectShow::bellChannel);
+    modDirectShow::PlayMP3(channels.bellChannel);
     game.driving = false;
-    game::PanTo(timpan, "p1top");
+    PanTo("p1top");
     timBacktoAttract.SetEnabled(true);
 }
 
@@ -74,23 +74,19 @@ void frmMain::timBacktoAttract_Timer() {
     if (!game.attractMode && game.rideSeconds < 5) return;
     timBacktoAttract.SetEnabled(false);
     game.viewName = "attractmode";
-    game::PanTo(timpan, "attractmode");
+    PanTo("attractmode");
     game.rideSeconds = 0;
     game.attractMode = true;
 }
 
 void frmMain::Timer2_Timer() { game.blinkOn = !game.blinkOn; }
 
-void frmMain::timreplayloop_Timer() { game::RewindWhenEnded(modDirectShow::musicChannel); }
+void frmMain::timreplayloop_Timer() { game::RewindWhenEnded(channels.musicChannel); }
 
 void frmMain::KillEngine() {
-    modDirectShow::TerminateEngine(modDirectShow::musicChannel);
-    modDirectShow::TerminateEngine(modDirectShow::fxChannel);
-    modDirectShow::TerminateEngine(modDirectShow::wheelChannel);
-    modDirectShow::TerminateEngine(modDirectShow::bellChannel);
-    engine::d3dDevice.reset();
-    engine::d3dObject.reset();
-    engine::dxRoot.reset();
+    for (auto* channel : {&channels.musicChannel, &channels.fxChannel, &channels.wheelChannel, &channels.bellChannel})
+        modDirectShow::TerminateEngine(*channel);
+    dx.Release();
     // The mouse device goes before the DirectInput object that made it.
     mouseDevice.reset();
     directInput.reset();

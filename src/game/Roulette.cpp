@@ -8,7 +8,7 @@ void frmMain::updateScoreBoard() {
     const double r = random.Next();
     game.backglassFrame = static_cast<int16_t>(std::nearbyint(r * 20));
     // Once the bell has rung, every new frame rings it again from its start.
-    if (auto* position = modDirectShow::bellChannel.mediaPosition) position->put_CurrentPosition(0);
+    if (auto* position = channels.bellChannel.mediaPosition) position->put_CurrentPosition(0);
 }
 
 void frmMain::UpdateSign() {

@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <thread>
 
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
+#include "config/MachineFiles.h"
 #include "engine/frmMain.h"
 #include "platform/files/Files.h"
 #include "platform/gfx/D3DX.h"
@@ -19,20 +17,30 @@
 #include "scene/Overlays.h"
 #include "scene/TextureRequest.h"
 #include "scene/modImageInfo.h"
-#include "startup/MainModule.h"
 
 namespace scene {
 
 namespace {
 
-const std::string kDefaultGame = "lumdrv";
+using namespace machine_files;
+using engine::ModelPart;
+using engine::SceneTables;
 
-// Where one model part is looked for, below the program folder.
+// Where one model part is looked for: its folder below the machine's models folder, and its mesh there.
+// The default machine's part (its folder and, for the cabinet, its mesh) stands in for what is missing.
 struct PartPlace {
     std::string subfolder;
     std::string meshFile;
-    std::string fallbackMeshPath;
-    std::string fallbackTextureFolder;
+    std::string defaultMeshFile;
+};
+
+// What scene loading reads with: the machine's name, the texture size limit, the device that makes the
+// meshes and the pipeline that puts everything in place.
+struct Loader {
+    const std::string& gameName;
+    double maxTexSize;
+    gfx::Device& device;
+    LoadPipeline& pipeline;
 };
 
 struct TextureSize {
@@ -40,19 +48,19 @@ struct TextureSize {
 };
 
 // A size limited by maxTexSize, each side on its own.
-TextureSize LimitedSize(double width, double height) {
-    const double limit = config::settings.maxTexSize;
+TextureSize LimitedSize(double width, double height, double limit) {
     return {RequestedTexels(width < limit ? width : limit), RequestedTexels(height < limit ? height : limit)};
 }
 
 // The size to request for an image file: its size as the header reader tells it, or, for an image the
 // reader does not recognise, its decoded size; limited by maxTexSize either way.
-TextureSize RequestedSizeOf(const std::string& path) {
+TextureSize RequestedSizeOf(const std::string& path, double limit) {
     const std::string info = modImageInfo::ReadImageInfo(path);
     const size_t bar = info.find('|');
-    if (bar != std::string::npos) return LimitedSize(std::stod(info.substr(0, bar)), std::stod(info.substr(bar + 1)));
+    if (bar != std::string::npos)
+        return LimitedSize(std::stod(info.substr(0, bar)), std::stod(info.substr(bar + 1)), limit);
     const gfx::Image image = gfx::DecodeImage(gfx::ReadFileBytes(path), path);
-    return LimitedSize(image.width, image.height);
+    return LimitedSize(image.width, image.height, limit);
 }
 
 // Queues a texture with the arguments every model texture takes: full mip chain, managed pool.
@@ -72,23 +80,28 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string PartFolder(const std::string& subfolder) {
-    const std::string own = files::ProgramFolder() + "\\models\\" + MainModule::gameName + subfolder;
-    return files::FolderExists(own) ? own : files::ProgramFolder() + "\\models\\" + kDefaultGame + subfolder;
+// A part's folder of a machine.
+std::string ModelFolder(const std::string& gameName, const std::string& subfolder) {
+    return files::InProgramFolder(kModelsFolder + gameName + subfolder);
+}
+
+std::string PartFolder(const std::string& gameName, const std::string& subfolder) {
+    const std::string own = ModelFolder(gameName, subfolder);
+    return files::FolderExists(own) ? own : ModelFolder(kDefaultGame, subfolder);
 }
 
 // Loads one part's mesh and, unless it is absent, its materials and textures. With `backglass` (the
 // cabinet), a material that names the backglass image also gives frame 0. Returns the part folder, or
 // nothing when the file holds no mesh.
-std::optional<std::string> LoadPart(LoadPipeline& pipeline, ModelPart& part, const PartPlace& place,
-                                    SceneTables* backglass) {
-    const std::string program = files::ProgramFolder();
-    const std::string folder = PartFolder(place.subfolder);
-    const std::string meshPath =
-        files::FileExists(folder + place.meshFile) ? folder + place.meshFile : program + place.fallbackMeshPath;
+std::optional<std::string> LoadPart(Loader& loader, ModelPart& part, const PartPlace& place, SceneTables* backglass) {
+    LoadPipeline& pipeline = loader.pipeline;
+    const std::string folder = PartFolder(loader.gameName, place.subfolder);
+    const std::string defaultFolder = ModelFolder(kDefaultGame, place.subfolder);
+    const std::string meshPath = files::FileExists(folder + place.meshFile) ? folder + place.meshFile
+                                                                            : defaultFolder + place.defaultMeshFile;
     auto contents = std::make_shared<gfx::xfile::XFileContents>(pipeline.Now([&] { return gfx::ReadMeshFile(meshPath); }));
     if (!contents->hasMesh) return std::nullopt;
-    pipeline.Then([&part, contents] { part.mesh = engine::d3dDevice->CreateMesh(contents->mesh); });
+    pipeline.Then([&part, &device = loader.device, contents] { part.mesh = device.CreateMesh(contents->mesh); });
 
     const gfx::MaterialBuffer& buffer = contents->materials;
     const auto count = static_cast<uint32_t>(buffer.materials.size());
@@ -109,10 +122,11 @@ std::optional<std::string> LoadPart(LoadPipeline& pipeline, ModelPart& part, con
         name = name.substr(name.rfind('\\') + 1);
         if (name.empty()) continue;
         std::string path = folder + name;
-        if (!TextureFileExists(path)) path = program + place.fallbackTextureFolder + name;
+        if (!TextureFileExists(path)) path = defaultFolder + name;
         const bool found = TextureFileExists(path);
-        const TextureSize size = found ? pipeline.Now([&] { return RequestedSizeOf(path); }) : TextureSize{};
-        if (backglass != nullptr && Lower(name) == "lmdrx-upper.png") {
+        const TextureSize size =
+            found ? pipeline.Now([&] { return RequestedSizeOf(path, loader.maxTexSize); }) : TextureSize{};
+        if (backglass != nullptr && Lower(name) == kBackglassImage) {
             pipeline.Then([backglass, i] { backglass->backglassMaterialIndex = static_cast<int16_t>(i); });
             LoadModelTexture(pipeline, path, size, [backglass](auto texture) { backglass->backglassFrames[0] = texture; });
         }
@@ -122,38 +136,34 @@ std::optional<std::string> LoadPart(LoadPipeline& pipeline, ModelPart& part, con
 }
 
 // Frames 1 to 20, all at frame 01's requested size, from the cabinet folder or else the default one.
-void LoadBackglassFrames(LoadPipeline& pipeline, SceneTables& tables, const std::string& cabinetFolder) {
+void LoadBackglassFrames(Loader& loader, SceneTables& tables, const std::string& cabinetFolder) {
+    LoadPipeline& pipeline = loader.pipeline;
     std::string folder = cabinetFolder;
-    if (!files::FileExists(folder + "lmdrx-upper01.png"))
-        folder = files::ProgramFolder() + "\\models\\" + kDefaultGame + "\\cabinet\\";
-    const TextureSize size = pipeline.Now([&] { return RequestedSizeOf(folder + "lmdrx-upper01.png"); });
-    for (int k = 1; k <= 20; ++k) {
-        char name[32];
-        std::snprintf(name, sizeof name, "lmdrx-upper%02d.png", k);
-        LoadModelTexture(pipeline, folder + name, size, [&tables, k](auto texture) { tables.backglassFrames[k] = texture; });
-    }
+    if (!files::FileExists(folder + BackglassFrame(1))) folder = ModelFolder(kDefaultGame, kCabinetFolder);
+    const TextureSize size = pipeline.Now([&] { return RequestedSizeOf(folder + BackglassFrame(1), loader.maxTexSize); });
+    for (int k = 1; k <= kBackglassFrameFiles; ++k)
+        LoadModelTexture(pipeline, folder + BackglassFrame(k), size,
+                         [&tables, k](auto texture) { tables.backglassFrames[k] = texture; });
 }
 
 }  // namespace
 }  // namespace scene
 
 bool frmMain::InitGeometry() {
-    const std::string& game = MainModule::gameName;
+    using namespace machine_files;
     // The images are decoded by both processors' worth of threads while this one reads the meshes.
-    scene::LoadPipeline pipeline(*engine::d3dDevice, std::max(1u, std::thread::hardware_concurrency()));
-    scene::LoadPart(pipeline, scene.wheel,
-                    {"\\wheel\\", "Wheel.x", "\\models\\lumdrv\\Wheel\\Wheel.x", "\\models\\lumdrv\\wheel\\"}, nullptr);
-    scene::LoadPart(pipeline, scene.sign,
-                    {"\\sign\\", "sign.x", "\\models\\lumdrv\\sign\\sign.x", "\\models\\lumdrv\\sign\\"}, nullptr);
+    scene::LoadPipeline pipeline(*dx.d3dDevice, std::max(1u, std::thread::hardware_concurrency()));
+    scene::Loader loader{gameName, settings.maxTexSize, *dx.d3dDevice, pipeline};
+    scene::LoadPart(loader, scene.wheel, {kWheelFolder, kWheelMesh, kWheelMesh}, nullptr);
+    scene::LoadPart(loader, scene.sign, {kSignFolder, kSignMesh, kSignMesh}, nullptr);
     const std::optional<std::string> cabinetFolder = scene::LoadPart(
-        pipeline, scene.cabinet,
-        {"\\cabinet\\", game + ".x", "\\models\\lumdrv\\cabinet\\lumdrv.x", "\\models\\lumdrv\\cabinet\\"}, &scene);
+        loader, scene.cabinet, {kCabinetFolder, CabinetMesh(gameName), CabinetMesh(kDefaultGame)}, &scene);
     if (!cabinetFolder) {
         pipeline.Finish();
         return false;
     }
-    scene::LoadBackglassFrames(pipeline, scene, *cabinetFolder);
-    scene::BuildOverlays(pipeline, overlays, config::settings.screenWidth, config::settings.screenHeight, game);
+    scene::LoadBackglassFrames(loader, scene, *cabinetFolder);
+    scene::BuildOverlays(pipeline, overlays, settings.screenWidth, settings.screenHeight, gameName);
     pipeline.Finish();
     return true;
 }

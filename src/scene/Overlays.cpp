@@ -1,11 +1,14 @@
 #include "scene/Overlays.h"
 
+#include "config/MachineFiles.h"
 #include "platform/files/Files.h"
 #include "scene/TextureRequest.h"
 
 namespace scene {
 
 namespace {
+
+using namespace machine_files;
 
 constexpr uint32_t kOverlayDiffuse = 0x00FFFFFF;  // white, alpha byte 0
 
@@ -16,39 +19,38 @@ void LoadOverlayTexture(LoadPipeline& pipeline, const std::string& path, double 
                      [&slot](std::shared_ptr<gfx::Texture> texture) { slot = std::move(texture); });
 }
 
+std::string GraphicsFile(const std::string& name) { return files::InProgramFolder(kGraphicsFolder + name); }
+
 // The game's own logo half, or the default game's when the game has none.
-std::string LogoPath(const std::string& gameName, const char* half) {
-    const std::string graphics = files::ProgramFolder() + "\\graphics\\";
-    const std::string own = graphics + gameName + "_logo" + half + ".png";
-    return files::FileExists(own) ? own : graphics + "lumdrv_logo" + half + ".png";
+std::string LogoPath(const std::string& gameName, int half) {
+    const std::string own = GraphicsFile(LogoHalf(gameName, half));
+    return files::FileExists(own) ? own : GraphicsFile(LogoHalf(kDefaultGame, half));
 }
 
 }  // namespace
 
-ScreenVertex MakeScreenVertex(float x, float y, float z, float rhw, uint32_t diffuse, uint32_t specular, float tu,
-                              float tv) {
-    return ScreenVertex{x, y, z, rhw, diffuse, specular, tu, tv, tu, tv};
-}
-
-Quad MakeQuad(double left, double right, double top, double bottom) {
+engine::Quad MakeQuad(double left, double right, double top, double bottom) {
     auto corner = [](double x, double y, float tu, float tv) {
-        return MakeScreenVertex(static_cast<float>(x), static_cast<float>(y), 0, 1, kOverlayDiffuse, 0, tu, tv);
+        return engine::MakeScreenVertex(static_cast<float>(x), static_cast<float>(y), 0, 1, kOverlayDiffuse, 0, tu,
+                                        tv);
     };
     return {corner(left, top, 0, 0), corner(right, top, 1, 0), corner(left, bottom, 0, 1),
             corner(right, bottom, 1, 1)};
 }
 
-void BuildOverlays(LoadPipeline& pipeline, Overlays& overlays, double w, double h, const std::string& gameName) {
-    const std::string graphics = files::ProgramFolder() + "\\graphics\\";
-    auto setQuad = [&pipeline](Quad& quad, Quad value) { pipeline.Then([&quad, value] { quad = value; }); };
+void BuildOverlays(LoadPipeline& pipeline, engine::Overlays& overlays, double w, double h,
+                   const std::string& gameName) {
+    auto setQuad = [&pipeline](engine::Quad& quad, engine::Quad value) {
+        pipeline.Then([&quad, value] { quad = value; });
+    };
     setQuad(overlays.logo1Quad, MakeQuad(0, w / 2, 0, 0.2 * h));
-    LoadOverlayTexture(pipeline, LogoPath(gameName, "1"), w / 2, 0.2 * h, overlays.logo1Texture);
+    LoadOverlayTexture(pipeline, LogoPath(gameName, 1), w / 2, 0.2 * h, overlays.logo1Texture);
     setQuad(overlays.logo2Quad, MakeQuad(w / 2 - 0.5, w, 0, 0.2 * h));
-    LoadOverlayTexture(pipeline, LogoPath(gameName, "2"), w / 2, 0.2 * h, overlays.logo2Texture);
+    LoadOverlayTexture(pipeline, LogoPath(gameName, 2), w / 2, 0.2 * h, overlays.logo2Texture);
     setQuad(overlays.coinQuad, MakeQuad(w / 3, 2 * (w / 3), 0.95 * h, h));
-    LoadOverlayTexture(pipeline, graphics + "coin.png", w / 3, 0.05 * h, overlays.coinTexture);
+    LoadOverlayTexture(pipeline, GraphicsFile(kCoinPrompt), w / 3, 0.05 * h, overlays.coinTexture);
     setQuad(overlays.pressStartQuad, MakeQuad(w / 3, 2 * (w / 3), 0.95 * h, h));
-    LoadOverlayTexture(pipeline, graphics + "PressStart.png", w / 3, 0.1 * h, overlays.pressStartTexture);
+    LoadOverlayTexture(pipeline, GraphicsFile(kStartPrompt), w / 3, 0.1 * h, overlays.pressStartTexture);
 }
 
 }  // namespace scene

@@ -1,14 +1,17 @@
 #include "startup/frmLoading.h"
 
+#include "config/MachineFiles.h"
 #include "engine/frmMain.h"
 #include "platform/files/Files.h"
+
+using namespace machine_files;
 
 frmLoading::frmLoading(window::TimerSet& timers, frmMain& mainWindow)
     : mainWindow_(mainWindow), timFormLoad(timers, "timFormLoad", 300, false, [this] { timFormLoad_Timer(); }) {}
 
 void frmLoading::Show() {
     window_ = window::CreateSdlWindow({"Loading....", 312, 206, /*centred=*/true, /*opengl=*/false,
-                                        files::ProgramFolder() + "\\graphics\\lumdrv_icon.png"});
+                                        files::InProgramFolder(kGraphicsFolder + kIcon)});
     // Closing the loading window before the game has opened ends the program; afterwards it only goes away.
     window_->SetKeyHandlers({nullptr, nullptr, [this] {
                                  if (!mainWindow_.window) mainWindow_.endProgram(0);
@@ -20,7 +23,7 @@ void frmLoading::Show() {
 }
 
 // The splash picture covers the whole window.
-void frmLoading::Form_Resize() { window_->ShowPicture(files::ProgramFolder() + "\\graphics\\splash.jpg"); }
+void frmLoading::Form_Resize() { window_->ShowPicture(files::InProgramFolder(kGraphicsFolder + kSplash)); }
 
 // Shows the main window; its first showing runs the game and returns only when the program ends.
 void frmLoading::timFormLoad_Timer() { mainWindow_.Show(); }

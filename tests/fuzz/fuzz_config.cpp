@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     std::ofstream(folder + "/lumdrv.cfg", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    config::settings = {};
-    config::loadcfg();
+    config::Settings settings;
+    config::loadcfg(settings);
     return 0;
 }

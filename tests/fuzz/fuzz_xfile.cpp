@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/gfx/xfile/XFile.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

@@ -5,12 +5,13 @@
 
 #include "Canvas.h"
 #include "Text.h"
+#include "config/MachineFiles.h"
 
 namespace assetgen {
 
 // Backglass: its own picture (no lamp lit, the car at the start) and the roulette frames 1 to 20, each
 // lighting lamp k with the car driven to spot k on the painted road.
-constexpr int kBackglassFrames = 20;
+constexpr int kBackglassFrames = machine_files::kBackglassFrameFiles;
 Canvas paintBackglassScene();                           // the painting under the car and lamps
 Canvas paintBackglass(const Canvas& scene, int frame);  // 0: the panel's own picture
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Mesh.h"
+#include "config/MachineFiles.h"
 
 namespace assetgen {
 
@@ -32,7 +33,7 @@ Mesh buildWheel();
 
 // The texture file names the models refer to.
 namespace texture {
-inline const std::string kBackglass = "lmdrx-upper.png";
+inline const std::string kBackglass = machine_files::kBackglassImage;
 inline const std::string kWood = "lmdrx-wood.png";
 inline const std::string kSideArt = "lmdrx-side.png";
 inline const std::string kFrontPanel = "lmdrx-front.png";

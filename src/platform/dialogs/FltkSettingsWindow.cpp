@@ -24,8 +24,6 @@ constexpr int kClientWidth = 518;
 constexpr int kClientHeight = 248;
 constexpr const char* kCaption = "Game Settings";
 
-constexpr std::array<const char*, DEFINE_ROW_COUNT> kDefineRowLabels = {
-    "Turn Wheel Left (Digital)", "Turn Wheel Right (Digital)", "Start:", "Coin:", "Change Views:", "Exit:"};
 
 // Selects a list entry, or nothing for an index the list does not hold.
 void SelectEntry(Fl_Choice& list, int index) {
@@ -34,7 +32,10 @@ void SelectEntry(Fl_Choice& list, int index) {
 
 class FltkSettingsWindow final : public SettingsWindow {
 public:
-    explicit FltkSettingsWindow(SettingsEvents events) : events_(std::move(events)) { Build(); }
+    FltkSettingsWindow(SettingsEvents events, const std::vector<std::string>& defineRows)
+        : events_(std::move(events)), defineRows_(defineRows), defineHandlers_(defineRows.size()) {
+        Build();
+    }
 
     void Show() override { window_->show(); }
     void Hide() override { window_->hide(); }
@@ -82,7 +83,8 @@ private:
     }
 
     SettingsEvents events_;
-    std::array<std::function<void()>, DEFINE_ROW_COUNT> defineHandlers_;
+    std::vector<std::string> defineRows_;  // the captions; the labels show them as long as the window lives
+    std::vector<std::function<void()>> defineHandlers_;  // one a row, never resized: the buttons point at them
     std::unique_ptr<Fl_Double_Window> window_;
     Fl_Input_Choice* cmbRes_ = nullptr;
     Fl_Choice* cmbMaxTexSize_ = nullptr;
@@ -143,9 +145,9 @@ void FltkSettingsWindow::BuildInput() {
     txtMouseMulti_ = new Fl_Input(Scaled(458), rowTop(1), Scaled(44), Scaled(rowHeight), "Mouse Sensitivity (0-100)");
     txtMouseMulti_->value("100");
 
-    for (int row = 0; row < DEFINE_ROW_COUNT; ++row) {
+    for (int row = 0; row < static_cast<int>(defineRows_.size()); ++row) {
         const int top = rowTop(row + 2);
-        auto* label = new Fl_Box(Scaled(left + 8), top, Scaled(168), Scaled(rowHeight), kDefineRowLabels[row]);
+        auto* label = new Fl_Box(Scaled(left + 8), top, Scaled(168), Scaled(rowHeight), defineRows_[row].c_str());
         label->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         auto* button = new Fl_Button(Scaled(446), top, Scaled(56), Scaled(rowHeight), "Define");
         defineHandlers_[row] = [this, row] {
@@ -165,8 +167,8 @@ void FltkSettingsWindow::BuildButtons() {
 
 }  // namespace
 
-std::unique_ptr<SettingsWindow> CreateSettingsWindow(SettingsEvents events) {
-    return std::make_unique<FltkSettingsWindow>(std::move(events));
+std::unique_ptr<SettingsWindow> CreateSettingsWindow(SettingsEvents events, const std::vector<std::string>& defineRows) {
+    return std::make_unique<FltkSettingsWindow>(std::move(events), defineRows);
 }
 
 }  // namespace dialogs

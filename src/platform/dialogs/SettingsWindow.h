@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dialogs {
 
@@ -19,11 +20,8 @@ struct SettingsControls {
     std::string mouseSensitivityText;  // the sensitivity text box
 };
 
-// The rows of the "Define" buttons, top to bottom.
-enum DefineRow { ROW_P1_LEFT, ROW_P1_RIGHT, ROW_START1, ROW_COIN, ROW_CHANGE_VIEWS, ROW_EXIT, DEFINE_ROW_COUNT };
-
 struct SettingsEvents {
-    std::function<void(int defineRow)> define;  // a "Define" button
+    std::function<void(int defineRow)> define;  // a "Define" button, by its row from the top (0)
     std::function<void()> saveAndExit;          // "&Save and Exit"
     std::function<void()> exit;                 // "&Exit"
     std::function<void()> close;                // the close box
@@ -40,7 +38,8 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
-// The settings window on the desktop (FLTK), hidden until shown.
-std::unique_ptr<SettingsWindow> CreateSettingsWindow(SettingsEvents events);
+// The settings window on the desktop (FLTK), hidden until shown, with a row of a label and a "Define"
+// button for each of the six captions.
+std::unique_ptr<SettingsWindow> CreateSettingsWindow(SettingsEvents events, const std::vector<std::string>& defineRows);
 
 }  // namespace dialogs

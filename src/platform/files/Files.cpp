@@ -89,6 +89,8 @@ std::string ProgramFolder() {
     return folder;
 }
 
+std::string InProgramFolder(const std::string& relativePath) { return ProgramFolder() + relativePath; }
+
 void SetProgramFolder(const std::string& folder) {
     std::string f = folder;
     while (f.size() > 1 && IsSeparator(f.back())) f.pop_back();

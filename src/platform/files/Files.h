@@ -14,6 +14,8 @@ namespace files {
 std::string ProgramFolder();
 // Points the program folder elsewhere (tests, and a program folder found by other means).
 void SetProgramFolder(const std::string& folder);
+// A path below the program folder, written as the system writes it: InProgramFolder("\\graphics\\coin.png").
+std::string InProgramFolder(const std::string& relativePath);
 
 // The path on disk for a path written with "\" or "/": each component that exists under another letter
 // case is found by that name; components that do not exist are kept as written. A trailing separator stays.

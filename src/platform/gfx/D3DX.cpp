@@ -5,7 +5,7 @@
 #include "platform/gfx/FileBytes.h"
 #include "platform/gfx/ImageHeader.h"
 #include "platform/gfx/ImageFile.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace gfx {
 

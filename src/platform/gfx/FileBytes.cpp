@@ -1,7 +1,7 @@
 #include "platform/gfx/FileBytes.h"
 
 #include "platform/files/Files.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace gfx {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/errors/PlatformError.h"
 #include "platform/gfx/ImageHeader.h"
-#include "platform/window/ErrorReport.h"
 
 namespace gfx {
 

@@ -6,7 +6,7 @@
 
 #include "platform/directx/DirectX8.h"
 #include "platform/input/MouseItemBuffer.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/window/Window.h"
 
 namespace input {

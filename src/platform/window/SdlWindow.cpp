@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "platform/files/Files.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/gfx/FileBytes.h"
 #include "platform/gfx/ImageFile.h"
-#include "platform/window/ErrorReport.h"
 #include "platform/window/EventPump.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/Window.h"

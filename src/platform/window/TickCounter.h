@@ -17,18 +17,6 @@ public:
     uint32_t Now() override;
 };
 
-// A clock that moves only when told to; for tests.
-class FakeClock : public Clock {
-public:
-    explicit FakeClock(uint32_t start = 0) : now_(start) {}
-    uint32_t Now() override { return now_; }
-    void Advance(uint32_t ms) { now_ += ms; }
-    void Set(uint32_t ms) { now_ = ms; }
-
-private:
-    uint32_t now_;
-};
-
 // The process's tick counter (GetTickCount).
 uint32_t GetTickCount();
 

@@ -5,15 +5,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
 #include "platform/directx/DirectX8.h"
 #include "platform/files/Files.h"
 #include "platform/gfx/GlDirect3D.h"
 #include "platform/gfx/gl/GlDevice.h"
-#include "platform/window/TickCounter.h"
 #include "platform/window/Timers.h"
+#include "startup/Program.h"
+#include "support/FakeClock.h"
 
 namespace {
 
@@ -50,34 +49,32 @@ protected:
     InitialiseOnOpenGl() {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         platform::SetDirectXFactory([] { return std::make_unique<OpenGlRoot>(); });
-        config::settings.screenWidth = 800;
-        config::settings.screenHeight = 600;
+        program_.settings.screenWidth = 800;
+        program_.settings.screenHeight = 600;
         files::SetProgramFolder(LUMDRV_DIST_DIR);
         form_.window = std::make_unique<SdlTestWindow>(640, 480);
     }
     ~InitialiseOnOpenGl() override {
-        engine::d3dDevice.reset();
-        engine::d3dObject.reset();
-        engine::d3dxHelper.reset();
-        engine::dxRoot.reset();
+        // The device goes before the window it draws in, and both before the video system.
+        program_.dx.Release();
+        program_.dx.d3dxHelper.reset();
         form_.window.reset();
         platform::SetDirectXFactory(nullptr);
-        config::settings = saved_;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    config::Settings saved_ = config::settings;
     window::FakeClock clock_;
     window::TimerSet timers_{clock_};
-    frmMain form_{timers_};
+    MainModule::Program program_{timers_};
+    frmMain& form_ = program_.mainWindow;
 };
 
 TEST_F(InitialiseOnOpenGl, MakesTheConfiguredBackBufferForTheMainWindow) {
     for (bool antiAliasing : {false, true}) {
         SCOPED_TRACE(antiAliasing);
-        config::settings.antiAliasing = antiAliasing;
+        program_.settings.antiAliasing = antiAliasing;
         form_.Initialise();
-        auto* device = dynamic_cast<gfx::gl::GlDevice*>(engine::d3dDevice.get());
+        auto* device = dynamic_cast<gfx::gl::GlDevice*>(program_.dx.d3dDevice.get());
         ASSERT_NE(device, nullptr);
         EXPECT_EQ(device->BackBufferWidth(), 800);
         EXPECT_EQ(device->BackBufferHeight(), 600);
@@ -89,18 +86,18 @@ TEST_F(InitialiseOnOpenGl, MakesTheConfiguredBackBufferForTheMainWindow) {
         form_.SetAlpha(5);
         form_.SetWorld(0);
         form_.SetAlpha(1);
-        const scene::ScreenVertex quad[4] = {
-            scene::MakeScreenVertex(0, 0, 0, 1, 0x00FFFFFF, 0, 0, 0),
-            scene::MakeScreenVertex(400, 0, 0, 1, 0x00FFFFFF, 0, 1, 0),
-            scene::MakeScreenVertex(0, 120, 0, 1, 0x00FFFFFF, 0, 0, 1),
-            scene::MakeScreenVertex(400, 120, 0, 1, 0x00FFFFFF, 0, 1, 1),
+        const engine::ScreenVertex quad[4] = {
+            engine::MakeScreenVertex(0, 0, 0, 1, 0x00FFFFFF, 0, 0, 0),
+            engine::MakeScreenVertex(400, 0, 0, 1, 0x00FFFFFF, 0, 1, 0),
+            engine::MakeScreenVertex(0, 120, 0, 1, 0x00FFFFFF, 0, 0, 1),
+            engine::MakeScreenVertex(400, 120, 0, 1, 0x00FFFFFF, 0, 1, 1),
         };
         gfx::Image image;
         image.width = image.height = 2;
         image.rgba.assign(16, 255);
         auto texture = device->CreateTexture(image, -1, gfx::POOL_DEFAULT);
         device->SetTexture(0, texture.get());
-        device->DrawPrimitiveUP(gfx::PT_TRIANGLESTRIP, 2, quad, sizeof(scene::ScreenVertex));
+        device->DrawPrimitiveUP(gfx::PT_TRIANGLESTRIP, 2, quad, sizeof(engine::ScreenVertex));
         form_.SetWorld(1);
         device->Present();
         const gfx::Image pixels = device->ReadBackBuffer();
@@ -108,7 +105,7 @@ TEST_F(InitialiseOnOpenGl, MakesTheConfiguredBackBufferForTheMainWindow) {
         EXPECT_EQ(at(200, 60), 255);
         EXPECT_EQ(at(600, 60), 0);
         EXPECT_EQ(at(200, 300), 0);
-        engine::d3dDevice.reset();
+        program_.dx.d3dDevice.reset();
     }
 }
 

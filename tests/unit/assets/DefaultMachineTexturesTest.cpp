@@ -7,13 +7,11 @@
 
 #include "AssetFolder.h"
 #include "config/ConfigFile.h"
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
 #include "platform/files/Files.h"
 #include "platform/gfx/D3DX.h"
-#include "platform/gfx/RecordingDevice.h"
-#include "startup/MainModule.h"
+#include "startup/Program.h"
+#include "support/RecordingDevice.h"
 
 namespace fs = std::filesystem;
 
@@ -72,17 +70,15 @@ std::vector<fs::path> FilesInLoadingOrder() {
 
 TEST(DefaultMachineTextures, AreTheImageLibrarysPixelsAtTheRequestedSize) {
     files::SetProgramFolder(assettest::programFolder().string());
-    config::loadcfg();
-    MainModule::gameName = "lumdrv";
-    auto device = std::make_unique<PixelKeepingDevice>();
-    const auto& images = device->images;
-    engine::d3dDevice = std::move(device);
     FixedClock clock;
     window::TimerSet timers{clock};
-    {
-        frmMain form{timers};
-        ASSERT_TRUE(form.InitGeometry());
-    }
+    MainModule::Program program{timers};
+    config::loadcfg(program.settings);
+    program.gameName = "lumdrv";
+    auto device = std::make_unique<PixelKeepingDevice>();
+    const auto& images = device->images;
+    program.dx.d3dDevice = std::move(device);
+    ASSERT_TRUE(program.mainWindow.InitGeometry());
     const std::vector<fs::path> files = FilesInLoadingOrder();
     ASSERT_EQ(images.size(), files.size());
     for (size_t i = 0; i < files.size(); ++i) {
@@ -93,6 +89,4 @@ TEST(DefaultMachineTextures, AreTheImageLibrarysPixelsAtTheRequestedSize) {
         const std::string expected = PointSampled(picture, image.width, image.height);
         EXPECT_TRUE(std::string(image.rgba.begin(), image.rgba.end()) == expected);
     }
-    engine::d3dDevice.reset();
-    config::settings = config::Settings{};
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gfx/D3DX.h"
-#include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingDevice.h"
 
 namespace {
 

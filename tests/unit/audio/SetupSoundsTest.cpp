@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/AudioTestFiles.h"
+#include "audio/SetupSounds.h"
 #include "audio/modDirectShow.h"
 #include "config/Settings.h"
-#include "engine/frmMain.h"
 #include "platform/files/Files.h"
-#include "platform/window/TickCounter.h"
-#include "platform/window/Timers.h"
 
 namespace fs = std::filesystem;
 using namespace audiotest;
@@ -20,7 +18,6 @@ protected:
     void SetUp() override {
         media::SetGraphFactory(nullptr);
         savedFolder = files::ProgramFolder();
-        savedSettings = config::settings;
         files::SetProgramFolder(folder.Path().string());
         fs::create_directories(folder.Path() / "Sound FX");
     }
@@ -29,7 +26,6 @@ protected:
             TerminateEngine(*channel);
         }
         files::SetProgramFolder(savedFolder);
-        config::settings = savedSettings;
     }
     void WriteEffects(bool withBell) {
         WriteSquareWav(folder.Path() / "Sound FX" / "wheel.wav", 0.1, 0.5f);
@@ -41,17 +37,19 @@ protected:
         return seconds;
     }
     void SetupSounds(bool soundFxEnabled) {
-        config::settings.soundFxEnabled = soundFxEnabled;
-        window::FakeClock clock;
-        window::TimerSet timers(clock);
-        frmMain form(timers);
-        form.SetupSounds();
+        config::Settings settings;
+        settings.soundFxEnabled = soundFxEnabled;
+        modDirectShow::SetupSounds(channels, settings);
     }
 
     TempFolder folder;
     OutputRecording recording{folder.Path() / "output.raw"};
     std::string savedFolder;
-    config::Settings savedSettings;
+    Channels channels;
+    MediaChannel& musicChannel = channels.musicChannel;
+    MediaChannel& fxChannel = channels.fxChannel;
+    MediaChannel& wheelChannel = channels.wheelChannel;
+    MediaChannel& bellChannel = channels.bellChannel;
 };
 
 TEST_F(SetupSoundsTest, WithEffectsOffLoadsNothing) {

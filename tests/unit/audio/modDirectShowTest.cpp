@@ -31,14 +31,25 @@ int32_t Volume(MediaChannel& channel) {
     return volume;
 }
 
-void EmptyAllChannels() {
-    for (MediaChannel* channel : {&musicChannel, &fxChannel, &wheelChannel, &bellChannel}) {
-        EXPECT_TRUE(TerminateEngine(*channel));
+// A fresh set of the four channels, emptied again at the end.
+class ChannelsTest : public ::testing::Test {
+protected:
+    void TearDown() override { EmptyAllChannels(); }
+    void EmptyAllChannels() {
+        for (MediaChannel* channel : {&musicChannel, &fxChannel, &wheelChannel, &bellChannel}) {
+            EXPECT_TRUE(TerminateEngine(*channel));
+        }
     }
-}
+
+    Channels channels;
+    MediaChannel& musicChannel = channels.musicChannel;
+    MediaChannel& fxChannel = channels.fxChannel;
+    MediaChannel& wheelChannel = channels.wheelChannel;
+    MediaChannel& bellChannel = channels.bellChannel;
+};
 
 // Channels on the real mixer, recorded; the sounds are 16-bit WAV square waves of known amplitude.
-class MediaChannelTest : public ::testing::Test {
+class MediaChannelTest : public ChannelsTest {
 protected:
     void SetUp() override {
         media::SetGraphFactory(nullptr);
@@ -46,7 +57,6 @@ protected:
         WriteSquareWav(folder.Path() / "quiet.wav", 0.2, 0.25f);
         WriteSquareWav(folder.Path() / "click.wav", 0.2, 0.5f);
     }
-    void TearDown() override { EmptyAllChannels(); }
     std::string PathOf(const char* name) { return (folder.Path() / name).string(); }
 
     TempFolder folder;
@@ -56,7 +66,7 @@ protected:
 TEST_F(MediaChannelTest, LoadingStopsTheOldSoundAndWaitsAtTheStart) {
     ASSERT_TRUE(LoadMP3(fxChannel, PathOf("long.wav")));
     ASSERT_TRUE(PlayMP3(fxChannel));
-    ASSERT_TRUE(WaitUntil([] { return Position(fxChannel) > 0.1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Position(fxChannel) > 0.1; }));
 
     ASSERT_TRUE(LoadMP3(fxChannel, PathOf("quiet.wav")));
     EXPECT_EQ(Position(fxChannel), 0.0);
@@ -103,7 +113,7 @@ TEST_F(MediaChannelTest, MissingFileLeavesASilentChannelThatRaisesNothing) {
 
 TEST_F(MediaChannelTest, StopMP3AfterAFailedMusicLoadFails) {
     EXPECT_FALSE(LoadMP3(musicChannel, PathOf("missing.mp3")));
-    EXPECT_FALSE(StopMP3());
+    EXPECT_FALSE(StopMP3(musicChannel));
 }
 
 TEST_F(MediaChannelTest, VolumeLevelIsFiftyHundredthsOfDecibelPerStep) {
@@ -124,7 +134,7 @@ TEST_F(MediaChannelTest, MusicAtLevelMinus25IsHeard12AndAHalfDecibelsDown) {
     ASSERT_TRUE(LoadMP3(musicChannel, PathOf("click.wav")));
     ASSERT_TRUE(SetPlayBackVolume(musicChannel, -25));
     ASSERT_TRUE(PlayMP3(musicChannel));
-    ASSERT_TRUE(WaitUntil([] { return Position(musicChannel) == Duration(musicChannel); }));
+    ASSERT_TRUE(WaitUntil([&] { return Position(musicChannel) == Duration(musicChannel); }));
     const std::vector<float> heard = recording.Finish();
     const float expected = 0.5f * static_cast<float>(std::pow(10.0, -12.5 / 20));
     EXPECT_NEAR(Peak(heard, 0), expected, 1e-4);
@@ -135,11 +145,11 @@ TEST_F(MediaChannelTest, MusicAtLevelMinus25IsHeard12AndAHalfDecibelsDown) {
 TEST_F(MediaChannelTest, PlayingTwiceDoesNotRestart) {
     ASSERT_TRUE(LoadMP3(wheelChannel, PathOf("click.wav")));
     ASSERT_TRUE(PlayMP3(wheelChannel));
-    ASSERT_TRUE(WaitUntil([] { return Position(wheelChannel) > 0.05; }));
+    ASSERT_TRUE(WaitUntil([&] { return Position(wheelChannel) > 0.05; }));
     const double before = Position(wheelChannel);
     ASSERT_TRUE(PlayMP3(wheelChannel));
     EXPECT_GE(Position(wheelChannel), before);
-    ASSERT_TRUE(WaitUntil([] { return Position(wheelChannel) == Duration(wheelChannel); }));
+    ASSERT_TRUE(WaitUntil([&] { return Position(wheelChannel) == Duration(wheelChannel); }));
     const std::vector<float> heard = recording.Finish();
     EXPECT_EQ(Bursts(heard), 1);
     EXPECT_EQ(SoundingFrames(heard, 0), 9600u) << "each frame heard once";
@@ -148,19 +158,19 @@ TEST_F(MediaChannelTest, PlayingTwiceDoesNotRestart) {
 TEST_F(MediaChannelTest, AtTheEndSettingThePositionBackPlaysAgainWithoutPlayMP3) {
     ASSERT_TRUE(LoadMP3(bellChannel, PathOf("click.wav")));
     ASSERT_TRUE(PlayMP3(bellChannel));
-    ASSERT_TRUE(WaitUntil([] { return Position(bellChannel) == Duration(bellChannel); }));
+    ASSERT_TRUE(WaitUntil([&] { return Position(bellChannel) == Duration(bellChannel); }));
     ASSERT_TRUE(recording.WaitForMixes(3));
     EXPECT_EQ(Position(bellChannel), Duration(bellChannel)) << "stays at the end";
     ASSERT_TRUE(bellChannel.mediaPosition->put_CurrentPosition(0));
-    ASSERT_TRUE(WaitUntil([] { return Position(bellChannel) == Duration(bellChannel); }));
+    ASSERT_TRUE(WaitUntil([&] { return Position(bellChannel) == Duration(bellChannel); }));
     EXPECT_EQ(Bursts(recording.Finish()), 2);
 }
 
 TEST_F(MediaChannelTest, StopMP3StopsTheMusicAndRewinds) {
     ASSERT_TRUE(LoadMP3(musicChannel, PathOf("long.wav")));
     ASSERT_TRUE(PlayMP3(musicChannel));
-    ASSERT_TRUE(WaitUntil([] { return Position(musicChannel) > 0.05; }));
-    ASSERT_TRUE(StopMP3());
+    ASSERT_TRUE(WaitUntil([&] { return Position(musicChannel) > 0.05; }));
+    ASSERT_TRUE(StopMP3(musicChannel));
     EXPECT_EQ(Position(musicChannel), 0.0);
     ASSERT_TRUE(recording.WaitForMixes(3));
     EXPECT_EQ(Position(musicChannel), 0.0);
@@ -170,7 +180,7 @@ TEST_F(MediaChannelTest, StopMP3StopsTheMusicAndRewinds) {
 TEST_F(MediaChannelTest, TerminateEngineSilencesAndEmptiesTheChannel) {
     ASSERT_TRUE(LoadMP3(musicChannel, PathOf("long.wav")));
     ASSERT_TRUE(PlayMP3(musicChannel));
-    ASSERT_TRUE(WaitUntil([] { return Position(musicChannel) > 0.05; }));
+    ASSERT_TRUE(WaitUntil([&] { return Position(musicChannel) > 0.05; }));
     ASSERT_TRUE(TerminateEngine(musicChannel));
     EXPECT_EQ(musicChannel.mediaControl, nullptr);
     EXPECT_EQ(musicChannel.mediaAudio, nullptr);
@@ -181,7 +191,9 @@ TEST_F(MediaChannelTest, TerminateEngineSilencesAndEmptiesTheChannel) {
     EXPECT_EQ(Bursts(heard), 1);
 }
 
-TEST(EmptyMediaChannel, OnlyTerminateAndVolumeSucceed) {
+using EmptyMediaChannel = ChannelsTest;
+
+TEST_F(EmptyMediaChannel, OnlyTerminateAndVolumeSucceed) {
     EmptyAllChannels();
     for (MediaChannel* channel : {&musicChannel, &fxChannel, &wheelChannel, &bellChannel}) {
         EXPECT_TRUE(TerminateEngine(*channel));
@@ -189,7 +201,7 @@ TEST(EmptyMediaChannel, OnlyTerminateAndVolumeSucceed) {
         EXPECT_FALSE(PlayMP3(*channel));
         EXPECT_EQ(channel->mediaControl, nullptr);
     }
-    EXPECT_FALSE(StopMP3());
+    EXPECT_FALSE(StopMP3(musicChannel));
 }
 
 // A graph whose steps can be made to fail, to follow the routines' early returns.
@@ -220,7 +232,7 @@ public:
     bool get_Rate(double& rate) override { return rate = 1, true; }
 };
 
-class MediaChannelFailureTest : public ::testing::Test {
+class MediaChannelFailureTest : public ChannelsTest {
 protected:
     void SetUp() override {
         media::SetGraphFactory([this] {

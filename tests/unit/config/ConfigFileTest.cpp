@@ -8,7 +8,7 @@
 #include "config/ConfigFile.h"
 #include "config/NumberText.h"
 #include "config/Settings.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 #include "support/TempProgramFolder.h"
 #include "support/Unprivileged.h"
 
@@ -23,14 +23,14 @@ std::string CfgText(const std::vector<std::string>& lines) {
 
 class ConfigFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { config::settings = {}; }
     config::Settings LoadFrom(const std::string& text) {
         folder.Write("lumdrv.cfg", text);
-        config::settings = {};
-        config::loadcfg();
-        return config::settings;
+        settings = {};
+        config::loadcfg(settings);
+        return settings;
     }
     TempProgramFolder folder{"config"};
+    config::Settings settings;
 };
 
 const std::vector<std::string> kExample = {" 800 ", " 600 ", " 1 ", " 0 ", " 1 ", " 1 ", " 0 ",
@@ -55,9 +55,9 @@ TEST_F(ConfigFileTest, ReadsTheExampleFile) {
 TEST_F(ConfigFileTest, MissingOrEmptyFileLeavesEverySettingAtZero) {
     for (bool present : {false, true}) {
         if (present) folder.Write("lumdrv.cfg", "");
-        config::settings = {};
-        config::loadcfg();
-        const auto& s = config::settings;
+        settings = {};
+        config::loadcfg(settings);
+        const auto& s = settings;
         EXPECT_EQ(s.screenWidth, 0);
         EXPECT_EQ(s.maxTexSize, 0);  // 256, then limited to the width 0
         EXPECT_FALSE(s.soundFxEnabled || s.musicEnabled || s.antiAliasing);
@@ -100,21 +100,21 @@ TEST_F(ConfigFileTest, KeyLinesRoundHalvesToEvenAndRefuseOutOfRange) {
         std::vector<std::string> lines = kExample;
         lines[8] = c.text;
         folder.Write("lumdrv.cfg", CfgText(lines));
-        config::settings = {};
-        config::settings.keyP1Left = 99;  // a conversion that fails leaves the binding as it was
-        config::loadcfg();
-        EXPECT_EQ(config::settings.keyP1Left, c.key) << "'" << c.text << "'";
+        settings = {};
+        settings.keyP1Left = 99;  // a conversion that fails leaves the binding as it was
+        config::loadcfg(settings);
+        EXPECT_EQ(settings.keyP1Left, c.key) << "'" << c.text << "'";
     }
 }
 
 TEST_F(ConfigFileTest, ASizeBeyondTheSingleRangeLeavesTheSettingAsItWas) {
     folder.Write("lumdrv.cfg", CfgText({" 1e39 ", " 3.4e38 "}));
-    config::settings = {};
-    config::settings.screenWidth = 640;
-    config::settings.screenHeight = 480;
-    config::loadcfg();
-    EXPECT_EQ(config::settings.screenWidth, 640);
-    EXPECT_EQ(config::settings.screenHeight, 3.4e38f);  // the largest singles still fit
+    settings = {};
+    settings.screenWidth = 640;
+    settings.screenHeight = 480;
+    config::loadcfg(settings);
+    EXPECT_EQ(settings.screenWidth, 640);
+    EXPECT_EQ(settings.screenHeight, 3.4e38f);  // the largest singles still fit
 }
 
 // Installed: the program folder cannot be written, so settings belong in the user's folder. Until the
@@ -131,8 +131,8 @@ TEST_F(ConfigFileTest, AnInstalledProgramWithoutAUserFileReadsTheShippedFile) {
         {
             BecomeUnprivileged();
             setenv("XDG_CONFIG_HOME", userFolder.c_str(), 1);
-            config::loadcfg();
-            std::fprintf(stderr, "width %g, saves to %s\n", config::settings.screenWidth, config::ConfigPath().c_str());
+            config::loadcfg(settings);
+            std::fprintf(stderr, "width %g, saves to %s\n", settings.screenWidth, config::ConfigPath().c_str());
             std::fflush(stderr);
             std::_Exit(0);  // the child ends at once, running none of the exit handlers it shares with the test
         },
@@ -220,14 +220,14 @@ protected:
         return v;
     }
     void SetKeys() {
-        auto& s = config::settings;
+        auto& s = settings;
         s.keyP1Left = 37, s.keyP1Right = 39, s.keyStart1 = 49, s.keyCoinUp = 53, s.keyViewChange = 86, s.keyExit = 27;
     }
 };
 
 TEST_F(SaveConfigTest, WritesTheExampleFileExactly) {
     SetKeys();
-    ASSERT_EQ(config::savecfg(Values("800x600")), config::SaveResult::Saved);
+    ASSERT_EQ(config::savecfg(settings, Values("800x600")), config::SaveResult::Saved);
     EXPECT_EQ(folder.Read("lumdrv.cfg"), CfgText(kExample));
 }
 
@@ -241,7 +241,7 @@ TEST_F(SaveConfigTest, ResolutionAndSensitivityTexts) {
                                     {" 1280X1024 ", "100", " 1280 ", " 1024 ", " 1 "},
                                     {"640 x 480 x 32", "none", " 640 ", " 480 ", " 0 "},
                                     {"800.5x600", "250", " 800.5 ", " 600 ", " 2.5 "}}) {
-        ASSERT_EQ(config::savecfg(Values(c.resolution, c.sensitivity)), config::SaveResult::Saved) << c.resolution;
+        ASSERT_EQ(config::savecfg(settings, Values(c.resolution, c.sensitivity)), config::SaveResult::Saved) << c.resolution;
         auto lines = files::ReadLines(config::ConfigPath());
         ASSERT_TRUE(lines);
         ASSERT_EQ(lines->size(), 14u);
@@ -254,7 +254,7 @@ TEST_F(SaveConfigTest, ResolutionAndSensitivityTexts) {
 TEST_F(SaveConfigTest, ABadResolutionWritesNothing) {
     folder.Write("lumdrv.cfg", "old");
     for (const char* bad : {"800", "800x", "x600", "wide x tall", ""}) {
-        EXPECT_EQ(config::savecfg(Values(bad)), config::SaveResult::BadResolution) << bad;
+        EXPECT_EQ(config::savecfg(settings, Values(bad)), config::SaveResult::BadResolution) << bad;
         EXPECT_EQ(folder.Read("lumdrv.cfg"), "old");
     }
 }
@@ -266,11 +266,11 @@ TEST_F(SaveConfigTest, WrittenFileReadsBackToTheSameSettings) {
     values.antiAliasing = true;
     values.music = false;
     values.wheelAxisIndex = 2;
-    ASSERT_EQ(config::savecfg(values), config::SaveResult::Saved);
-    const auto saved = config::settings;
-    config::settings = {};
-    config::loadcfg();
-    const auto& s = config::settings;
+    ASSERT_EQ(config::savecfg(settings, values), config::SaveResult::Saved);
+    const auto saved = settings;
+    settings = {};
+    config::loadcfg(settings);
+    const auto& s = settings;
     EXPECT_EQ(s.screenWidth, 1024);
     EXPECT_EQ(s.screenHeight, 768);
     EXPECT_EQ(s.maxTexSize, 768);
@@ -286,7 +286,7 @@ TEST_F(SaveConfigTest, WrittenFileReadsBackToTheSameSettings) {
 TEST_F(SaveConfigTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
     std::filesystem::create_directory(folder.Path() / "lumdrv.cfg");  // a folder where the file should go
     try {
-        config::savecfg(Values("800x600"));
+        config::savecfg(settings, Values("800x600"));
         FAIL() << "no error";
     } catch (const platform::PlatformError& error) {
         EXPECT_EQ(error.Number(), platform::ERR_PATH_FILE_ACCESS);

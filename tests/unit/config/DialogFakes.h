@@ -10,7 +10,8 @@
 #include "platform/dialogs/SettingsWindow.h"
 
 struct FakeSettingsWindow : dialogs::SettingsWindow {
-    explicit FakeSettingsWindow(dialogs::SettingsEvents e) : events(std::move(e)) {}
+    FakeSettingsWindow(dialogs::SettingsEvents e, std::vector<std::string> rows)
+        : events(std::move(e)), defineRows(std::move(rows)) {}
     void Show() override { shown = true; }
     void Hide() override { shown = false; }
     dialogs::SettingsControls Controls() const override { return controls; }
@@ -18,6 +19,7 @@ struct FakeSettingsWindow : dialogs::SettingsWindow {
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
     dialogs::SettingsEvents events;
+    std::vector<std::string> defineRows;  // the captions of the "Define" rows, top to bottom
     dialogs::SettingsControls controls;
     bool shown = false;
     std::vector<std::string> messages;

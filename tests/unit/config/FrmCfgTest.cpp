@@ -29,6 +29,9 @@ std::vector<std::string> CfgValues(const std::string& text) {
     return values;
 }
 
+// The "Define" rows, top to bottom.
+enum DefineRow { kRowP1Left, kRowP1Right, kRowStart1, kRowCoin, kRowChangeViews, kRowExit };
+
 const std::vector<std::string> kExample = {"800", "600", "1", "0", "1", "1", "0", ".5",
                                            "37",  "39",  "49", "53", "86", "27"};
 
@@ -43,11 +46,12 @@ class FrmCfgTest : public ::testing::Test {
 protected:
     void Open(const std::optional<std::vector<std::string>>& file) {
         if (file) folder.Write("lumdrv.cfg", CfgFile(*file));
-        config::settings = {};
-        config::loadcfg();
+        settings = {};
+        config::loadcfg(settings);
         form = std::make_unique<config::FrmCfg>(
-            [this](dialogs::SettingsEvents events) {
-                auto made = std::make_unique<FakeSettingsWindow>(std::move(events));
+            settings,
+            [this](dialogs::SettingsEvents events, const std::vector<std::string>& defineRows) {
+                auto made = std::make_unique<FakeSettingsWindow>(std::move(events), defineRows);
                 window = made.get();
                 return made;
             },
@@ -58,6 +62,7 @@ protected:
     FakeKeyCaptureWindow& KeyWindow() { return *keyWindows.made->back(); }
 
     TempProgramFolder folder{"frmcfg"};
+    config::Settings settings;
     FakeKeyCaptureWindows keyWindows;
     FakeSettingsWindow* window = nullptr;
     std::unique_ptr<config::FrmCfg> form;
@@ -172,7 +177,7 @@ TEST_F(FrmCfgTest, ExitAndTheCloseBoxWriteNothing) {
 
     Open(kExample);
     window->controls.resolutionText = "1x1";
-    window->events.define(dialogs::ROW_COIN);
+    window->events.define(kRowCoin);
     KeyWindow().events.keyDown(65);
     KeyWindow().events.keyUp(65);
     window->events.exit();
@@ -182,24 +187,24 @@ TEST_F(FrmCfgTest, ExitAndTheCloseBoxWriteNothing) {
 
 TEST_F(FrmCfgTest, DefineButtonsShareOneKeyCaptureWindow) {
     Open(kExample);
-    window->events.define(dialogs::ROW_COIN);
-    EXPECT_EQ(config::keyToDefine, "coinup");
+    window->events.define(kRowCoin);
+    EXPECT_EQ(form->keyToDefine, "coinup");
     ASSERT_EQ(keyWindows.made->size(), 1u);
     EXPECT_TRUE(KeyWindow().shown);
     EXPECT_EQ(KeyWindow().label, "");
 
     KeyWindow().events.keyDown(71);
-    window->events.define(dialogs::ROW_START1);  // the last one pressed wins
-    EXPECT_EQ(config::keyToDefine, "start1");
+    window->events.define(kRowStart1);  // the last one pressed wins
+    EXPECT_EQ(form->keyToDefine, "start1");
     EXPECT_EQ(keyWindows.made->size(), 1u);
     KeyWindow().events.keyUp(71);
-    EXPECT_EQ(config::settings.keyStart1, 71);
-    EXPECT_EQ(config::settings.keyCoinUp, 53);
+    EXPECT_EQ(settings.keyStart1, 71);
+    EXPECT_EQ(settings.keyCoinUp, 53);
     EXPECT_FALSE(KeyWindow().shown);
 
-    window->events.define(dialogs::ROW_EXIT);  // closed: a new capture with an empty label
+    window->events.define(kRowExit);  // closed: a new capture with an empty label
     ASSERT_EQ(keyWindows.made->size(), 2u);
-    EXPECT_EQ(config::keyToDefine, "exitkey");
+    EXPECT_EQ(form->keyToDefine, "exitkey");
     EXPECT_EQ(KeyWindow().label, "");
     KeyWindow().events.keyDown(81);
     KeyWindow().events.keyUp(81);
@@ -210,13 +215,19 @@ TEST_F(FrmCfgTest, DefineButtonsShareOneKeyCaptureWindow) {
 
 TEST_F(FrmCfgTest, EachRowDefinesItsBinding) {
     const std::vector<std::pair<int, const char*>> rows = {
-        {dialogs::ROW_P1_LEFT, "p1left"},  {dialogs::ROW_P1_RIGHT, "p1right"},       {dialogs::ROW_START1, "start1"},
-        {dialogs::ROW_COIN, "coinup"},     {dialogs::ROW_CHANGE_VIEWS, "viewchange"}, {dialogs::ROW_EXIT, "exitkey"}};
+        {kRowP1Left, "p1left"},  {kRowP1Right, "p1right"},       {kRowStart1, "start1"},
+        {kRowCoin, "coinup"},     {kRowChangeViews, "viewchange"}, {kRowExit, "exitkey"}};
     Open(kExample);
     for (auto [row, binding] : rows) {
         window->events.define(row);
-        EXPECT_EQ(config::keyToDefine, binding);
+        EXPECT_EQ(form->keyToDefine, binding);
     }
+}
+
+TEST_F(FrmCfgTest, RowsAreCaptionedTopToBottom) {
+    Open(kExample);
+    EXPECT_EQ(window->defineRows, (std::vector<std::string>{"Turn Wheel Left (Digital)", "Turn Wheel Right (Digital)",
+                                                            "Start:", "Coin:", "Change Views:", "Exit:"}));
 }
 
 TEST_F(FrmCfgTest, AFileThatCannotBeWrittenEndsWithTheErrorReport) {

@@ -29,21 +29,20 @@ constexpr std::array<int16_t Settings::*, 6> kBindings = {&Settings::keyP1Left, 
                                                          &Settings::keyViewChange, &Settings::keyExit};
 constexpr int16_t kBefore = 1000;  // every binding's value before the capture
 
-std::vector<int16_t> Bindings() {
-    std::vector<int16_t> values;
-    for (auto binding : kBindings) values.push_back(config::settings.*binding);
-    return values;
-}
-
 class frmDefineTest : public ::testing::Test {
 protected:
+    std::vector<int16_t> Bindings() const {
+        std::vector<int16_t> values;
+        for (auto binding : kBindings) values.push_back(settings.*binding);
+        return values;
+    }
     void SetUp() override { Open(); }
     // A fresh capture, shown, with every binding at kBefore.
     void Open() {
-        config::settings = {};
-        for (auto binding : kBindings) config::settings.*binding = kBefore;
+        settings = {};
+        for (auto binding : kBindings) settings.*binding = kBefore;
         windows = {};
-        form = std::make_unique<config::frmDefine>(windows);
+        form = std::make_unique<config::frmDefine>(settings, keyToDefine, windows);
         form->Show();
     }
     void Do(const Action& action) {
@@ -55,6 +54,8 @@ protected:
     }
     FakeKeyCaptureWindow& window() { return *windows.made->front(); }
 
+    Settings settings;
+    std::string keyToDefine;  // the settings dialog's
     FakeKeyCaptureWindows windows;
     std::unique_ptr<config::frmDefine> form;
 };
@@ -98,7 +99,7 @@ TEST_F(frmDefineTest, CaptureStoresIntoTheNamedBindingAndCloses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.binding + std::string(" after ") + std::to_string(c.actions.size()) + " actions");
         Open();
-        config::keyToDefine = c.binding;
+        keyToDefine = c.binding;
         for (const Action& action : c.actions) Do(action);
         std::vector<int16_t> expected(6, kBefore);
         if (c.changedBinding >= 0) expected[c.changedBinding] = c.stored;
@@ -110,22 +111,22 @@ TEST_F(frmDefineTest, CaptureStoresIntoTheNamedBindingAndCloses) {
 }
 
 TEST_F(frmDefineTest, EventsAfterClosingChangeNothing) {
-    config::keyToDefine = "p1left";
+    keyToDefine = "p1left";
     Do(Down(VK_LEFT));
     Do(Up(VK_LEFT));
     Do(Down(VK_A));
     Do(Up(VK_A));
     Do(kCloseBox);
-    EXPECT_EQ(config::settings.keyP1Left, 37);
+    EXPECT_EQ(settings.keyP1Left, 37);
     EXPECT_EQ(window().label, "37");
     EXPECT_EQ(window().hideCount, 1);
 }
 
 TEST_F(frmDefineTest, ABindingNamedWhileOpenTakesTheCapture) {
-    config::keyToDefine = "p1left";
+    keyToDefine = "p1left";
     Do(Down(VK_A));
-    config::keyToDefine = "coinup";
+    keyToDefine = "coinup";
     Do(Up(VK_A));
-    EXPECT_EQ(config::settings.keyP1Left, kBefore);
-    EXPECT_EQ(config::settings.keyCoinUp, 65);
+    EXPECT_EQ(settings.keyP1Left, kBefore);
+    EXPECT_EQ(settings.keyCoinUp, 65);
 }

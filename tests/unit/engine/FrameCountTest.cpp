@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/frmMain.h"
+#include "startup/Program.h"
+#include "support/FakeClock.h"
 
 namespace {
 
 struct FrameCountBench {
-    explicit FrameCountBench(uint32_t start) : clock(start), timers(clock), form(timers) {}
+    explicit FrameCountBench(uint32_t start) : clock(start), timers(clock), program(timers) {}
     // Draws `frames` frames evenly over the next `ms` milliseconds, the last at their end.
     void Run(int frames, uint32_t ms) {
         const uint32_t base = clock.Now();
@@ -16,7 +18,8 @@ struct FrameCountBench {
     }
     window::FakeClock clock;
     window::TimerSet timers;
-    frmMain form;
+    MainModule::Program program;
+    frmMain& form = program.mainWindow;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "../support/RecordingDirectX.h"
 #include "EngineTestFixture.h"
 #include "platform/gfx/Matrix.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace enginetest {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(InitialiseTest, CreatesTheDeviceAndSetsTheStartStates) {
 
     ASSERT_NE(factory_.direct3d, nullptr);
     ASSERT_NE(factory_.direct3d->lastDevice, nullptr);
-    ASSERT_TRUE(engine::d3dxHelper);
+    ASSERT_TRUE(dx_.d3dxHelper);
     const gfx::PresentParameters& p = factory_.direct3d->createdWith;
     EXPECT_EQ(p.BackBufferWidth, 800u);
     EXPECT_EQ(p.BackBufferHeight, 600u);
@@ -79,8 +79,9 @@ TEST_F(InitialiseTest, SetsTheStartCameraAndProjection) {
     EXPECT_NEAR(projection.m[2][2], 500.0f / 499, 1e-5);
     EXPECT_NEAR(projection.m[3][2], -500.0f / 499, 1e-5);
     EXPECT_EQ(projection.m[2][3], 1.0f);
-    EXPECT_EQ(std::memcmp(&projection, &engine::projectionMatrix, sizeof projection), 0);
-    EXPECT_EQ(std::memcmp(&view, &engine::viewMatrix, sizeof view), 0);
+    // The same projection as the scene mode's.
+    const gfx::Matrix perspective = engine::ScenePerspective();
+    EXPECT_EQ(std::memcmp(&projection, &perspective, sizeof projection), 0);
 }
 
 struct DepthCase {
@@ -108,15 +109,15 @@ TEST_F(InitialiseTest, NoDepthFormatMakesDeviceCreationFail) {
     EXPECT_THROW(form_.Initialise(), platform::PlatformError);
     EXPECT_EQ(factory_.direct3d->checkedFormats,
               (std::vector<uint32_t>{gfx::FMT_D32, gfx::FMT_D24S8, gfx::FMT_D16}));
-    EXPECT_FALSE(engine::d3dDevice);
+    EXPECT_FALSE(dx_.d3dDevice);
 }
 
 TEST_F(InitialiseTest, RoundsTheConfiguredSizeHalfToEven) {
     const std::vector<std::pair<float, uint32_t>> cases = {
         {800.5f, 800}, {801.5f, 802}, {799.5f, 800}, {640.4f, 640}, {1023.6f, 1024}, {600, 600}};
     for (const auto& [configured, pixels] : cases) {
-        config::settings.screenWidth = configured;
-        config::settings.screenHeight = configured;
+        program_.settings.screenWidth = configured;
+        program_.settings.screenHeight = configured;
         form_.Initialise();
         EXPECT_EQ(factory_.direct3d->createdWith.BackBufferWidth, pixels) << configured;
         EXPECT_EQ(factory_.direct3d->createdWith.BackBufferHeight, pixels) << configured;
@@ -124,7 +125,7 @@ TEST_F(InitialiseTest, RoundsTheConfiguredSizeHalfToEven) {
 }
 
 TEST_F(InitialiseTest, AntiAliasingAsksForMultisampling) {
-    config::settings.antiAliasing = true;
+    program_.settings.antiAliasing = true;
     form_.Initialise();
     EXPECT_EQ(factory_.direct3d->createdWith.MultiSampleType, 4u);
     ASSERT_FALSE(Device().calls.empty());

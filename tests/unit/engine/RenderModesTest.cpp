@@ -7,7 +7,7 @@
 
 #include "EngineTestFixture.h"
 #include "platform/gfx/Matrix.h"
-#include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingDevice.h"
 
 namespace enginetest {
 namespace {
@@ -19,7 +19,7 @@ protected:
     RenderModesTest() {
         auto recording = std::make_unique<gfx::RecordingDevice>();
         device_ = recording.get();
-        engine::d3dDevice = std::move(recording);
+        dx_.d3dDevice = std::move(recording);
     }
     gfx::RecordingDevice* device_;
 };
@@ -45,30 +45,28 @@ TEST_F(RenderModesTest, OverlayModeDrawsInScreenPixels) {
 }
 
 TEST_F(RenderModesTest, SceneModeLooksThroughTheCurrentCamera) {
-    game::currentCamera = {10, 20, -30, 10, 20, 10};
-    engine::worldMatrix = gfx::MatrixScaling(3, 3, 3);
+    program_.cameras.currentCamera = {10, 20, -30, 10, 20, 10};
     form_.SetWorld(1);
     EXPECT_EQ(device_->Descriptions(),
               (std::vector<std::string>{"SetRenderState(139,9868950)", "SetRenderState(7,1)", "SetRenderState(137,1)",
                                         "SetTransform(256)", "SetTransform(2)", "SetTransform(3)"}));
     EXPECT_TRUE(IsIdentity(device_->calls[3].matrix));
-    EXPECT_TRUE(IsIdentity(engine::worldMatrix));
     // The camera 40 units behind its target, looking along +z.
     const gfx::Vector3 target = gfx::TransformCoord({10, 20, 10}, device_->calls[4].matrix);
     EXPECT_NEAR(target.x, 0, 1e-5);
     EXPECT_NEAR(target.y, 0, 1e-5);
     EXPECT_NEAR(target.z, 40, 1e-4);
-    EXPECT_EQ(std::memcmp(&device_->calls[4].matrix, &engine::viewMatrix, sizeof(gfx::Matrix)), 0);
+    const gfx::Matrix view = engine::LookAt(program_.cameras.currentCamera);
+    EXPECT_EQ(std::memcmp(&device_->calls[4].matrix, &view, sizeof(gfx::Matrix)), 0);
     const gfx::Matrix& projection = device_->calls[5].matrix;
     EXPECT_NEAR(projection.m[0][0], 2.4142136f / 0.75f, 1e-5);
-    EXPECT_EQ(std::memcmp(&projection, &engine::projectionMatrix, sizeof projection), 0);
+    const gfx::Matrix perspective = engine::ScenePerspective();
+    EXPECT_EQ(std::memcmp(&projection, &perspective, sizeof projection), 0);
 }
 
 TEST_F(RenderModesTest, OtherWorldSelectionsChangeNothing) {
-    engine::worldMatrix = gfx::MatrixScaling(3, 3, 3);
     for (int16_t world : {int16_t{7}, int16_t{2}, int16_t{-1}}) form_.SetWorld(world);
     EXPECT_TRUE(device_->calls.empty());
-    EXPECT_EQ(engine::worldMatrix.m[0][0], 3.0f);
 }
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {

@@ -62,7 +62,7 @@ protected:
         o.pressStartTexture = MakeTexture();
         float corner = 0;
         for (auto* quad : {&o.logo1Quad, &o.logo2Quad, &o.coinQuad, &o.pressStartQuad})
-            for (auto& vertex : *quad) vertex = scene::MakeScreenVertex(corner++, 2, 0, 1, 0xFFFFFFFF, 0, 0, 1);
+            for (auto& vertex : *quad) vertex = engine::MakeScreenVertex(corner++, 2, 0, 1, 0xFFFFFFFF, 0, 0, 1);
         device->calls.clear();
     }
 
@@ -71,9 +71,9 @@ protected:
     }
 
     // A model part with one triangle per subset; its last subset has no texture.
-    scene::ModelPart MakePart(int subsets) {
+    engine::ModelPart MakePart(int subsets) {
         gfx::MeshData data;
-        scene::ModelPart part;
+        engine::ModelPart part;
         for (int i = 0; i < subsets; ++i) {
             for (int v = 0; v < 3; ++v) {
                 data.vertices.push_back({});
@@ -93,7 +93,7 @@ protected:
     std::string Tex(const std::shared_ptr<gfx::Texture>& texture) {
         return "SetTexture(0," + std::to_string(device->NumberOf(texture.get())) + ")";
     }
-    std::string Subset(const scene::ModelPart& part, int i) {
+    std::string Subset(const engine::ModelPart& part, int i) {
         return "DrawSubset(" + std::to_string(device->NumberOf(part.mesh.get())) + "," + std::to_string(i) + ")";
     }
 
@@ -134,7 +134,7 @@ TEST_F(RenderTest, DrawsSignCabinetAndWheelInOrderBetweenClearAndPresent) {
     const auto& s = form->scene;
     std::vector<std::string> expected = {"SetTransform(256)", "SetMaterial()", Tex(s.sign.textures[0]),
                                          Subset(s.sign, 0), "SetMaterial()", "SetTexture(0,0)", Subset(s.sign, 1)};
-    const auto perSubset = [&](const scene::ModelPart& part, int i, const std::string& texture) {
+    const auto perSubset = [&](const engine::ModelPart& part, int i, const std::string& texture) {
         for (const auto& call : {"SetMaterial()", texture.c_str(), "SetRenderState(137,1)", "SetTransform(256)"})
             expected.push_back(call);
         expected.push_back(Subset(part, i));
@@ -314,10 +314,10 @@ TEST_F(RenderTest, OverlayIsATwoTriangleStripOfItsFourVertices) {
     const auto draws = device->CallsOf(RecordedCall::Op::DrawPrimitiveUP);
     ASSERT_EQ(draws.size(), 3u);
     const auto& o = form->overlays;
-    const scene::Quad* quads[] = {&o.logo1Quad, &o.logo2Quad, &o.coinQuad};
+    const engine::Quad* quads[] = {&o.logo1Quad, &o.logo2Quad, &o.coinQuad};
     for (size_t i = 0; i < draws.size(); ++i) {
         EXPECT_EQ(draws[i]->args, (std::vector<uint32_t>{gfx::PT_TRIANGLESTRIP, 2, 40}));
-        ASSERT_EQ(draws[i]->vertices.size(), sizeof(scene::Quad));
-        EXPECT_EQ(std::memcmp(draws[i]->vertices.data(), quads[i]->data(), sizeof(scene::Quad)), 0);
+        ASSERT_EQ(draws[i]->vertices.size(), sizeof(engine::Quad));
+        EXPECT_EQ(std::memcmp(draws[i]->vertices.data(), quads[i]->data(), sizeof(engine::Quad)), 0);
     }
 }

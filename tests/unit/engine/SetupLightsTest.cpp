@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "EngineTestFixture.h"
-#include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingDevice.h"
 
 namespace enginetest {
 namespace {
@@ -23,7 +23,7 @@ struct ExpectedLight {
 TEST_F(EngineTest, SetupLightsSetsTheMaterialAndFiveLights) {
     auto recording = std::make_unique<gfx::RecordingDevice>();
     gfx::RecordingDevice& device = *recording;
-    engine::d3dDevice = std::move(recording);
+    dx_.d3dDevice = std::move(recording);
 
     EXPECT_TRUE(form_.SetupLights());
 

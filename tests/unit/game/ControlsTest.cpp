@@ -6,8 +6,8 @@
 #include "../support/GameFixture.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
-#include "game/Cameras.h"
-#include "game/RandomGenerator.h"
+#include "engine/View.h"
+#include "platform/random/RandomGenerator.h"
 #include "platform/window/VirtualKeys.h"
 
 using namespace testing_support;
@@ -16,7 +16,7 @@ class ControlsTest : public GameFixture {
 protected:
     // The frame the roulette draws after `drawn` earlier draws.
     static int16_t FrameNumber(int drawn) {
-        game::RandomGenerator generator;
+        platform::RandomGenerator generator;
         for (int i = 0; i < drawn; ++i) generator.Next();
         return static_cast<int16_t>(std::nearbyint(generator.Next() * 20.0));
     }
@@ -60,7 +60,7 @@ TEST_F(ControlsTest, SteeringKeyDrawsAFrameAndClicksOnlyWhenTheClickHasEnded) {
     EXPECT_EQ(wheel->positionsSet, std::vector<double>{0});
     EXPECT_EQ(state->wheelAngle, 90);
     // Without a wheel sound the steering still acts.
-    modDirectShow::wheelChannel = {};
+    program->channels.wheelChannel = {};
     form->Form_KeyDown(kRight, 0);
     EXPECT_EQ(state->wheelAngle, 95);
 }
@@ -88,13 +88,13 @@ TEST_F(ControlsTest, ViewKeyCyclesTheDriverViewsDuringARide) {
     for (const char* expected : {"p1top", "p1up", "p1down", "p1top"}) {
         form->Form_KeyDown(kView, 0);
         EXPECT_EQ(state->viewName, expected);
-        EXPECT_EQ(game::panTarget, game::CameraPreset(expected));
+        EXPECT_EQ(program->cameras.panTarget, form->CameraPreset(expected));
         EXPECT_TRUE(form->timpan.Enabled());
         // A press while the camera still glides is refused.
         form->Form_KeyDown(kView, 0);
         EXPECT_EQ(state->viewName, expected);
         RunUntil([&] { return !form->timpan.Enabled(); }, 3000);
-        EXPECT_EQ(game::currentCamera, game::CameraPreset(expected));
+        EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset(expected));
     }
 }
 
@@ -113,12 +113,12 @@ TEST_F(ControlsTest, ViewKeyInTheResultPhaseNamesTheViewAlreadyShown) {
     PlayUntilRide();
     RunUntil([&] { return !state->driving && !form->timpan.Enabled(); }, 8000);
     EXPECT_EQ(state->viewName, "p1down");
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("p1top"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("p1top"));
     form->Form_KeyDown(kView, 0);
     EXPECT_EQ(state->viewName, "p1top");
     RunFor(10);
     EXPECT_FALSE(form->timpan.Enabled());
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("p1top"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("p1top"));
 }
 
 TEST_F(ControlsTest, KeyReleasedWithAModifierIsSeenAsTheMask) {
@@ -126,11 +126,11 @@ TEST_F(ControlsTest, KeyReleasedWithAModifierIsSeenAsTheMask) {
     EXPECT_EQ(state->credits, 0);
     EXPECT_EQ(state->viewName, "");
     // Bound to code 2, any key released with Ctrl inserts a coin.
-    config::settings.keyCoinUp = 2;
+    program->settings.keyCoinUp = 2;
     form->Form_KeyUp(65, window::MOD_CTRL);
     EXPECT_EQ(state->credits, 1);
     // The release of Ctrl itself comes with its own code.
-    config::settings.keyExit = 17;
+    program->settings.keyExit = 17;
     form->Form_KeyUp(17, 0);
     EXPECT_EQ(exitStatus, 0);
 }
@@ -139,12 +139,12 @@ TEST_F(ControlsTest, SharedCodesFollowTheOrderOfPrecedence) {
     // Key down: left over right over the view key.
     Driving();
     state->wheelAngle = 100;
-    config::settings.keyP1Right = kLeft;
-    config::settings.keyViewChange = kLeft;
+    program->settings.keyP1Right = kLeft;
+    program->settings.keyViewChange = kLeft;
     form->Form_KeyDown(kLeft, 0);
     EXPECT_EQ(state->wheelAngle, 95);
     EXPECT_FALSE(form->timpan.Enabled());
-    config::settings.keyP1Left = 0;
+    program->settings.keyP1Left = 0;
     form->Form_KeyDown(kLeft, 0);
     EXPECT_EQ(state->wheelAngle, 100);
     EXPECT_FALSE(form->timpan.Enabled());
@@ -155,21 +155,21 @@ TEST_F(ControlsTest, SharedCodesFollowTheOrderOfPrecedence) {
 
     // Key up: start over coin over exit.
     state->attractMode = true;
-    config::settings.keyCoinUp = kStart;
-    config::settings.keyExit = kStart;
+    program->settings.keyCoinUp = kStart;
+    program->settings.keyExit = kStart;
     form->Form_KeyUp(kStart, 0);
     EXPECT_EQ(state->credits, 0);  // a start without credit, not a coin
-    config::settings.keyStart1 = 0;
+    program->settings.keyStart1 = 0;
     form->Form_KeyUp(kStart, 0);
     EXPECT_EQ(state->credits, 1);
     EXPECT_EQ(exitStatus, -1);
-    config::settings.keyCoinUp = 0;
+    program->settings.keyCoinUp = 0;
     form->Form_KeyUp(kStart, 0);
     EXPECT_EQ(exitStatus, 0);
 }
 
 TEST_F(ControlsTest, BindingOfZeroMatchesNoKey) {
-    config::settings = {};  // every binding 0
+    program->settings = {};  // every binding 0
     Driving();
     form->Form_KeyDown(0, 0);
     form->Form_KeyUp(0, 0);
@@ -207,8 +207,8 @@ TEST_F(ControlsTest, MouseThatCannotBeSetUpLeavesTheKeys) {
         auto scripted = std::make_unique<ScriptedDirectX8>();
         scripted->mouse->failAt = failing;
         auto* log = scripted->mouse.get();
-        engine::dxRoot = std::move(scripted);
-        frmMain other(timers);
+        program->dx.dxRoot = std::move(scripted);
+        frmMain other(timers, {program->settings, program->gameName, program->dx, program->channels, program->cameras});
         EXPECT_NO_THROW(other.InitMouse());
         EXPECT_EQ(log->calls.back().rfind(failing, 0), 0u) << "the steps after the failing one are not taken";
         EXPECT_EQ(other.mouseDevice, nullptr);
@@ -235,8 +235,8 @@ TEST_F(MouseSteeringTest, OnlyTheConfiguredAxisSteersScaledByTheFactor) {
     for (const Case& c : {Case{0, 1, 6}, Case{1, 1, -4}, Case{2, 1, 240}, Case{0, 0.5, 3}, Case{2, 0.01f, 2.4f},
                           Case{3, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << "axis " << c.axis << " factor " << c.multi);
-        config::settings.wheelAxis = c.axis;
-        config::settings.mouseMulti = c.multi;
+        program->settings.wheelAxis = c.axis;
+        program->settings.mouseMulti = c.multi;
         Driving();
         state->wheelAngle = 0;
         root->Move(input::DIMOFS_X, 3);
@@ -251,7 +251,7 @@ TEST_F(MouseSteeringTest, OnlyTheConfiguredAxisSteersScaledByTheFactor) {
 }
 
 TEST_F(MouseSteeringTest, MouseDoesNotWrapTheAngle) {
-    config::settings.mouseMulti = 1;
+    program->settings.mouseMulti = 1;
     Driving();
     state->wheelAngle = 358;
     for (int i = 0; i < 3; ++i) root->Move(input::DIMOFS_X, 1);
@@ -263,7 +263,7 @@ TEST_F(MouseSteeringTest, MouseDoesNotWrapTheAngle) {
 }
 
 TEST_F(MouseSteeringTest, EachStepClicksTheWheel) {
-    config::settings.mouseMulti = 1;
+    program->settings.mouseMulti = 1;
     Driving();
     wheel->duration = 0.2;
     wheel->position = 0.2;
@@ -276,7 +276,7 @@ TEST_F(MouseSteeringTest, EachStepClicksTheWheel) {
 }
 
 TEST_F(MouseSteeringTest, ItemsBufferedBeforeTheRideTurnTheWheelAtItsFirstNotification) {
-    config::settings.mouseMulti = 1;
+    program->settings.mouseMulti = 1;
     // Attract mode, the card and the start pan leave the items in the device.
     root->Move(input::DIMOFS_X, 1);
     Notify();
@@ -303,7 +303,7 @@ TEST_F(MouseSteeringTest, ItemsBufferedBeforeTheRideTurnTheWheelAtItsFirstNotifi
 }
 
 TEST_F(MouseSteeringTest, CallbackIgnoresOtherEventsAndSurvivesAFailedRead) {
-    config::settings.mouseMulti = 1;
+    program->settings.mouseMulti = 1;
     Driving();
     root->Move(input::DIMOFS_X, 4);
     form->DirectXEvent8_DXCallback(form->mouseEvent + 1);

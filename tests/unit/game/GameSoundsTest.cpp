@@ -24,12 +24,12 @@ TEST_F(GameSoundsTest, EachCoinLoadsAndPlaysTheCoinSoundCuttingOffTheLastOne) {
     ASSERT_EQ(graphs.made.size(), 2u);
     EXPECT_EQ(graphs.made[0]->stops, 1);
     EXPECT_EQ(graphs.made[1]->runs, 1);
-    EXPECT_EQ(modDirectShow::fxChannel.mediaControl, graphs.made[1]);
+    EXPECT_EQ(program->channels.fxChannel.mediaControl, graphs.made[1]);
 }
 
 TEST_F(GameSoundsTest, CoinSoundsWhateverTheSettingsAndTheCount) {
-    config::settings.soundFxEnabled = false;
-    config::settings.musicEnabled = false;
+    program->settings.soundFxEnabled = false;
+    program->settings.musicEnabled = false;
     state->credits = 32767;
     Press(kCoin);
     ASSERT_EQ(graphs.made.size(), 1u);
@@ -75,22 +75,22 @@ TEST_F(GameSoundsTest, WheelClickPlaysOnEverySteeringStep) {
     form->Form_KeyDown(kRight, 0);
     EXPECT_EQ(wheel->runs, 2);
     EXPECT_EQ(wheel->positionsSet, std::vector<double>{0});
-    config::settings.mouseMulti = 1;
+    program->settings.mouseMulti = 1;
     root->Move(input::DIMOFS_X, 1);
     root->Signal(form->mouseEvent);
     EXPECT_EQ(wheel->runs, 3);
 }
 
 TEST_F(GameSoundsTest, ExitReleasesChannelsThenGraphicsThenInputAndEnds) {
-    auto fx = FillChannel(modDirectShow::fxChannel, "\\sound fx\\coin.wav");
+    auto fx = FillChannel(program->channels.fxChannel, "\\sound fx\\coin.wav");
     struct LoggedDevice : gfx::RecordingDevice {
         ~LoggedDevice() override { ReleaseLog().push_back("device"); }
     };
     struct LoggedDirect3D : gfx::RecordingDirect3D {
         ~LoggedDirect3D() override { ReleaseLog().push_back("Direct3D"); }
     };
-    engine::d3dDevice = std::make_unique<LoggedDevice>();
-    engine::d3dObject = std::make_unique<LoggedDirect3D>();
+    program->dx.d3dDevice = std::make_unique<LoggedDevice>();
+    program->dx.d3dObject = std::make_unique<LoggedDirect3D>();
     form->endProgram = [this](int status) {
         ReleaseLog().push_back("end " + std::to_string(status));
         exitStatus = status;
@@ -101,8 +101,8 @@ TEST_F(GameSoundsTest, ExitReleasesChannelsThenGraphicsThenInputAndEnds) {
                                                       "stop \\sound fx\\wheel.wav", "stop \\sound fx\\bell.mp3",
                                                       "device", "Direct3D", "DirectX root", "mouse device",
                                                       "DirectInput", "end 0"}));
-    for (auto* channel : {&modDirectShow::musicChannel, &modDirectShow::fxChannel, &modDirectShow::wheelChannel,
-                          &modDirectShow::bellChannel}) {
+    for (auto* channel : {&program->channels.musicChannel, &program->channels.fxChannel, &program->channels.wheelChannel,
+                          &program->channels.bellChannel}) {
         EXPECT_EQ(channel->mediaControl, nullptr);
         EXPECT_EQ(channel->mediaPosition, nullptr);
     }

@@ -5,8 +5,8 @@
 
 #include "../support/GameFixture.h"
 #include "engine/DirectXObjects.h"
-#include "game/Cameras.h"
-#include "game/RandomGenerator.h"
+#include "engine/View.h"
+#include "platform/random/RandomGenerator.h"
 
 using namespace testing_support;
 
@@ -35,7 +35,7 @@ TEST_F(GameTimersTest, StartsInAttractModeWithOnlyTheBlinkAndMusicLoopRunning) {
     EXPECT_EQ(GameTimersEnabled(*form), Names{});
     EXPECT_TRUE(form->Timer2.Enabled());
     EXPECT_TRUE(form->timreplayloop.Enabled());
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("attractmode"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("attractmode"));
 }
 
 TEST_F(GameTimersTest, CoinShowsTheCardAndReturnsFourteenSecondsLaterKeepingTheCredit) {
@@ -44,11 +44,11 @@ TEST_F(GameTimersTest, CoinShowsTheCardAndReturnsFourteenSecondsLaterKeepingTheC
     EXPECT_EQ(state->credits, 1);
     EXPECT_TRUE(state->attractMode);
     EXPECT_EQ(state->viewName, "icard");
-    EXPECT_EQ(game::panTarget, game::CameraPreset("icard"));
+    EXPECT_EQ(program->cameras.panTarget, form->CameraPreset("icard"));
     EXPECT_EQ(GameTimersEnabled(*form), (Names{"timpan", "timBacktoAttract"}));
 
     RunUntil([&] { return !form->timpan.Enabled(); }, 5000);
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("icard"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("icard"));
     EXPECT_EQ(GameTimersEnabled(*form), Names{"timBacktoAttract"});
 
     RunFor(coinAt + 13990 - Now());
@@ -56,12 +56,12 @@ TEST_F(GameTimersTest, CoinShowsTheCardAndReturnsFourteenSecondsLaterKeepingTheC
     RunFor(10);
     EXPECT_EQ(Now() - coinAt, 14000u);
     EXPECT_EQ(state->viewName, "attractmode");
-    EXPECT_EQ(game::panTarget, game::CameraPreset("attractmode"));
+    EXPECT_EQ(program->cameras.panTarget, form->CameraPreset("attractmode"));
     EXPECT_TRUE(state->attractMode);
     EXPECT_EQ(state->credits, 1);
     EXPECT_EQ(GameTimersEnabled(*form), Names{"timpan"});
     RunUntil([&] { return !form->timpan.Enabled(); }, 5000);
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("attractmode"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("attractmode"));
 }
 
 TEST_F(GameTimersTest, TwoCoinsFiveSecondsApartReturnFourteenSecondsAfterTheFirst) {
@@ -85,7 +85,7 @@ TEST_F(GameTimersTest, StartWithoutCreditDoesNothing) {
     EXPECT_EQ(state->credits, 0);
     EXPECT_EQ(state->viewName, "");
     EXPECT_EQ(GameTimersEnabled(*form), Names{});
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("attractmode"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("attractmode"));
 }
 
 TEST_F(GameTimersTest, StartSpendsTheCreditAndTheRideBeginsWhenThePanHasArrived) {
@@ -96,7 +96,7 @@ TEST_F(GameTimersTest, StartSpendsTheCreditAndTheRideBeginsWhenThePanHasArrived)
     EXPECT_FALSE(state->attractMode);
     EXPECT_FALSE(state->driving);
     EXPECT_EQ(state->viewName, "p1down");
-    EXPECT_EQ(game::panTarget, game::CameraPreset("p1down"));
+    EXPECT_EQ(program->cameras.panTarget, form->CameraPreset("p1down"));
     EXPECT_EQ(GameTimersEnabled(*form), (Names{"timpan", "TimWaitToSignal", "timBacktoAttract"}));
 
     // Each tick of the start pan leaves the ride waiting.
@@ -104,7 +104,7 @@ TEST_F(GameTimersTest, StartSpendsTheCreditAndTheRideBeginsWhenThePanHasArrived)
         EXPECT_FALSE(state->driving);
         RunFor(10);
     }
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("p1down"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("p1down"));
     EXPECT_TRUE(state->driving);
     EXPECT_EQ(state->rideSeconds, 0);
     EXPECT_EQ(form->timRndCar.Interval(), 33u);
@@ -122,7 +122,7 @@ TEST_F(GameTimersTest, RideSlowsTheRouletteEachSecondAndEndsOnTheBellAfterFive) 
     const size_t bellRewindsBefore = bell->positionsSet.size();
     EXPECT_EQ(GameTimersEnabled(*form), (Names{"timRndCar", "timAccelCar"}));
 
-    game::RandomGenerator expected;
+    platform::RandomGenerator expected;
     int framesSeen = 0;
     const uint32_t intervals[] = {33, 66, 132, 264, 528};
     const int framesPerSecond[] = {30, 15, 7, 3, 1};
@@ -151,13 +151,13 @@ TEST_F(GameTimersTest, RideSlowsTheRouletteEachSecondAndEndsOnTheBellAfterFive) 
     EXPECT_EQ(state->backglassFrame, static_cast<int16_t>(std::nearbyint(expected.Next() * 20.0)));
     EXPECT_EQ(bell->positionsSet.size() - bellRewindsBefore, static_cast<size_t>(framesSeen + 1));
     EXPECT_EQ(state->viewName, "p1down");
-    EXPECT_EQ(game::panTarget, game::CameraPreset("p1top"));
+    EXPECT_EQ(program->cameras.panTarget, form->CameraPreset("p1top"));
     EXPECT_EQ(GameTimersEnabled(*form), (Names{"timpan", "timBacktoAttract"}));
 
     const uint32_t rideEnd = Now();
     RunUntil([&] { return !form->timpan.Enabled(); }, 5000);
     EXPECT_EQ(Now() - rideEnd, 1000u);  // 100 ticks from "p1down" to "p1top"
-    EXPECT_EQ(game::currentCamera, game::CameraPreset("p1top"));
+    EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("p1top"));
 
     RunFor(rideEnd + 13990 - Now());
     EXPECT_FALSE(state->attractMode);
@@ -199,11 +199,11 @@ TEST_F(GameTimersTest, CardCountDoesNotEndAGameThatIsStillRunning) {
 TEST_F(GameTimersTest, CoinsAndStartsDuringARide) {
     PlayUntilRide();
     RunFor(500);
-    const game::Camera panBefore = game::panTarget;
+    const engine::Camera panBefore = program->cameras.panTarget;
     Press(kCoin);
     EXPECT_EQ(state->credits, 1);
     EXPECT_EQ(state->viewName, "p1down");
-    EXPECT_EQ(game::panTarget, panBefore);
+    EXPECT_EQ(program->cameras.panTarget, panBefore);
     EXPECT_FALSE(form->timpan.Enabled());
     Press(kStart);
     EXPECT_EQ(state->credits, 1);
@@ -263,7 +263,7 @@ TEST_F(GameTimersTest, MusicLoopRewindsOnlyAtTheEnd) {
     music->positionFails = true;
     music->position = 31;
     RunFor(50);
-    modDirectShow::musicChannel = {};
+    program->channels.musicChannel = {};
     RunFor(50);
     EXPECT_EQ(music->positionsSet, std::vector<double>{0});
 }
@@ -278,8 +278,8 @@ TEST_F(GameTimersTest, ExitEndsTheProgramInEveryPhase) {
         if (phase >= 3) RunUntil([&] { return state->driving; }, 5000);
         Press(kExit);
         EXPECT_EQ(exitStatus, 0);
-        EXPECT_EQ(engine::d3dDevice, nullptr);
-        EXPECT_EQ(engine::dxRoot, nullptr);
+        EXPECT_EQ(program->dx.d3dDevice, nullptr);
+        EXPECT_EQ(program->dx.dxRoot, nullptr);
         EXPECT_EQ(form->mouseDevice, nullptr);
         EXPECT_EQ(form->directInput, nullptr);
     }

@@ -35,7 +35,8 @@ TEST_F(RouletteTest, EveryRunDrawsTheSameFrames) {
         form->updateScoreBoard();
         first.push_back(state->backglassFrame);
     }
-    frmMain other(timers);
+    MainModule::Program otherProgram(timers);
+    frmMain& other = otherProgram.mainWindow;
     std::vector<int16_t> second;
     for (int i = 0; i < 50; ++i) {
         other.updateScoreBoard();
@@ -53,7 +54,7 @@ TEST_F(RouletteTest, EachFrameRewindsTheBell) {
     EXPECT_EQ(bell->positionsSet, (std::vector<double>{0, 0}));
     EXPECT_EQ(bell->runs, 0);  // rewinding plays nothing that has not been started
     // Without a bell the frame is still drawn.
-    modDirectShow::bellChannel = {};
+    program->channels.bellChannel = {};
     const int16_t before = state->backglassFrame;
     bool changed = false;
     for (int i = 0; i < 20 && !changed; ++i) {

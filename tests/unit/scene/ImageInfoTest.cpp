@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 #include "scene/modImageInfo.h"
 #include "support/Unprivileged.h"
 

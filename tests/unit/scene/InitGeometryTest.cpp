@@ -9,9 +9,9 @@
 #include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
 #include "platform/files/Files.h"
-#include "platform/gfx/RecordingDevice.h"
-#include "platform/window/ErrorReport.h"
-#include "startup/MainModule.h"
+#include "support/RecordingDevice.h"
+#include "platform/errors/PlatformError.h"
+#include "startup/Program.h"
 
 namespace fs = std::filesystem;
 using Op = gfx::RecordedCall::Op;
@@ -46,21 +46,14 @@ protected:
         files::SetProgramFolder(root.string());
         auto recording = std::make_unique<gfx::RecordingDevice>();
         device = recording.get();
-        engine::d3dDevice = std::move(recording);
-        engine::d3dxHelper = std::make_unique<gfx::D3DX>();
-        MainModule::gameName = "lumdrv";
-        config::settings = config::Settings{};
-        config::settings.screenWidth = 800;
-        config::settings.screenHeight = 600;
+        program.dx.d3dDevice = std::move(recording);
+        program.dx.d3dxHelper = std::make_unique<gfx::D3DX>();
+        program.gameName = "lumdrv";
+        program.settings.screenWidth = 800;
+        program.settings.screenHeight = 600;
         MakeDefaultMachine();
     }
-    void TearDown() override {
-        engine::d3dDevice.reset();
-        engine::d3dxHelper.reset();
-        MainModule::gameName = "lumdrv";
-        config::settings = config::Settings{};
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::remove_all(root); }
 
     void Mesh(const std::string& path, const std::vector<std::string>& textures) {
         fs::create_directories((root / path).parent_path());
@@ -116,7 +109,8 @@ protected:
     gfx::RecordingDevice* device = nullptr;
     FixedClock clock;
     window::TimerSet timers{clock};
-    frmMain form{timers};
+    MainModule::Program program{timers};
+    frmMain& form = program.mainWindow;
 };
 
 using Size = std::pair<int, int>;
@@ -125,7 +119,7 @@ using Size = std::pair<int, int>;
 
 TEST_F(InitGeometryTest, TheDefaultMachineLoadsEveryPartFrameAndOverlay) {
     ASSERT_TRUE(form.InitGeometry());
-    const scene::SceneTables& s = form.scene;
+    const engine::SceneTables& s = form.scene;
     ASSERT_TRUE(s.wheel.mesh && s.sign.mesh && s.cabinet.mesh);
     EXPECT_EQ(s.wheel.materialCount, 2);
     EXPECT_EQ(s.sign.materialCount, 1);
@@ -164,7 +158,7 @@ TEST_F(InitGeometryTest, TheDefaultMachineLoadsEveryPartFrameAndOverlay) {
 }
 
 TEST_F(InitGeometryTest, AGameWithOnlyACabinetTakesTheDefaultSignAndWheel) {
-    MainModule::gameName = "rally";
+    program.gameName = "rally";
     Mesh("models/rally/cabinet/rally.x", {"Body.png", "lmdrx-upper.png"});
     Image("models/rally/cabinet/body.png", 12, 12);
     Image("models/rally/cabinet/lmdrx-upper.png", 20, 10);
@@ -180,7 +174,7 @@ TEST_F(InitGeometryTest, AGameWithOnlyACabinetTakesTheDefaultSignAndWheel) {
 }
 
 TEST_F(InitGeometryTest, ACabinetFolderWithoutNumberedFramesTakesTheDefaultMachinesFrames) {
-    MainModule::gameName = "rally";
+    program.gameName = "rally";
     Mesh("models/rally/cabinet/rally.x", {"lmdrx-upper.png"});
     Image("models/rally/cabinet/lmdrx-upper.png", 20, 10);
     ASSERT_TRUE(form.InitGeometry());
@@ -189,7 +183,7 @@ TEST_F(InitGeometryTest, ACabinetFolderWithoutNumberedFramesTakesTheDefaultMachi
 }
 
 TEST_F(InitGeometryTest, AWheelFolderWithoutAMeshTakesTheDefaultMeshAndItsOwnTextures) {
-    MainModule::gameName = "rally";
+    program.gameName = "rally";
     Image("models/rally/WHEEL/wheel.png", 5, 5);
     ASSERT_TRUE(form.InitGeometry());
     EXPECT_EQ(form.scene.wheel.materialCount, 2);
@@ -257,7 +251,7 @@ TEST_F(InitGeometryTest, SizesAreLimitedByMaxTexSizeEachSideOnItsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxTexSize);
         Image("models/lumdrv/sign/sign.png", c.width, c.height);
-        config::settings.maxTexSize = c.maxTexSize;
+        program.settings.maxTexSize = c.maxTexSize;
         form.scene = {};
         ASSERT_TRUE(form.InitGeometry());
         EXPECT_EQ(SizeOf(form.scene.sign.textures[0]), c.requested);
@@ -265,7 +259,7 @@ TEST_F(InitGeometryTest, SizesAreLimitedByMaxTexSizeEachSideOnItsOwn) {
 }
 
 TEST_F(InitGeometryTest, EveryFrameTakesFrameOnesRequestedSize) {
-    config::settings.maxTexSize = 256;
+    program.settings.maxTexSize = 256;
     Image("models/lumdrv/cabinet/lmdrx-upper01.png", 256, 512);
     Image("models/lumdrv/cabinet/lmdrx-upper02.png", 8, 8);
     ASSERT_TRUE(form.InitGeometry());
@@ -276,7 +270,7 @@ TEST_F(InitGeometryTest, AnImageTheHeaderReaderCannotSizeIsSizedByDecodingIt) {
     Mesh("models/lumdrv/sign/sign.x", {"odd.ppm"});
     std::ofstream(root / "models/lumdrv/sign/odd.ppm", std::ios::binary) << "P6\n3 2\n255\n" << std::string(18, '\x7f');
     for (auto [limit, expected] : {std::pair<double, Size>{0, {3, 2}}, {2, {2, 2}}}) {
-        config::settings.maxTexSize = limit;
+        program.settings.maxTexSize = limit;
         form.scene = {};
         ASSERT_TRUE(form.InitGeometry());
         EXPECT_EQ(SizeOf(form.scene.sign.textures[0]), expected);
@@ -363,7 +357,7 @@ TEST_F(InitGeometryTest, WhatCameBeforeTheFailingFileIsInPlaceAndNothingAfterIt)
     Break("models/lumdrv/cabinet/lmdrx-upper15.png");
     Break("graphics/coin.png");
     EXPECT_NE(ErrorOfInitGeometry().find("lmdrx-upper07.png"), std::string::npos);
-    const scene::SceneTables& s = form.scene;
+    const engine::SceneTables& s = form.scene;
     EXPECT_TRUE(s.wheel.textures[1] && s.sign.textures[0] && s.cabinet.textures[1]);
     for (int k = 0; k <= 20; ++k) EXPECT_EQ(static_cast<bool>(s.backglassFrames[k]), k < 7) << k;
     EXPECT_FALSE(form.overlays.logo1Texture);

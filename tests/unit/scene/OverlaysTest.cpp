@@ -6,10 +6,9 @@
 #include <filesystem>
 
 #include "../support/ImageFixtures.h"
-#include "engine/DirectXObjects.h"
 #include "platform/files/Files.h"
-#include "platform/gfx/RecordingDevice.h"
-#include "platform/window/ErrorReport.h"
+#include "support/RecordingDevice.h"
+#include "platform/errors/PlatformError.h"
 
 namespace fs = std::filesystem;
 
@@ -22,29 +21,21 @@ protected:
         files::SetProgramFolder(root.string());
         for (const char* name : {"lumdrv_logo1.png", "lumdrv_logo2.png", "coin.png", "PressStart.png"})
             fixtures::WriteImage(root / "graphics" / name, 3, 3);
-        auto recording = std::make_unique<gfx::RecordingDevice>();
-        device = recording.get();
-        engine::d3dDevice = std::move(recording);
-        engine::d3dxHelper = std::make_unique<gfx::D3DX>();
     }
-    void TearDown() override {
-        engine::d3dDevice.reset();
-        engine::d3dxHelper.reset();
-        fs::remove_all(root);
+    void TearDown() override { fs::remove_all(root); }
+    // The overlays built through a load pipeline of their own, all put in place.
+    void Build(engine::Overlays& overlays, double w, double h, const std::string& gameName) {
+        scene::LoadPipeline pipeline(recording, 2);
+        scene::BuildOverlays(pipeline, overlays, w, h, gameName);
+        pipeline.Finish();
     }
     fs::path root;
-    gfx::RecordingDevice* device = nullptr;
+    gfx::RecordingDevice recording;
+    gfx::RecordingDevice* device = &recording;
 };
 
-// The overlays built through a load pipeline of their own, all put in place.
-void Build(scene::Overlays& overlays, double w, double h, const std::string& gameName) {
-    scene::LoadPipeline pipeline(*engine::d3dDevice, 2);
-    scene::BuildOverlays(pipeline, overlays, w, h, gameName);
-    pipeline.Finish();
-}
-
 // Left, right, top, bottom of a rectangle, checking its corner order and texture coordinates on the way.
-std::vector<float> Bounds(const scene::Quad& q) {
+std::vector<float> Bounds(const engine::Quad& q) {
     const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(q[i].tu1, uv[i][0]);
@@ -82,7 +73,7 @@ TEST_F(OverlaysTest, RectanglesAndRequestedSizesFollowTheScreenSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
         device->calls.clear();
-        scene::Overlays o;
+        engine::Overlays o;
         Build(o, c.w, c.h, "lumdrv");
         EXPECT_EQ(Bounds(o.logo1Quad), c.logo1);
         EXPECT_EQ(Bounds(o.logo2Quad), c.logo2);
@@ -101,7 +92,7 @@ TEST_F(OverlaysTest, RectanglesAndRequestedSizesFollowTheScreenSize) {
 
 TEST_F(OverlaysTest, AGameWithoutItsOwnLogoShowsTheDefaultOne) {
     fixtures::WriteImage(root / "graphics" / "rally_logo1.png", 5, 5);
-    scene::Overlays o;
+    engine::Overlays o;
     Build(o, 0, 0, "rally");  // size 0: each texture at its file's own size
     EXPECT_EQ(o.logo1Texture->Width(), 5);
     EXPECT_EQ(o.logo2Texture->Width(), 3);
@@ -109,7 +100,7 @@ TEST_F(OverlaysTest, AGameWithoutItsOwnLogoShowsTheDefaultOne) {
 
 TEST_F(OverlaysTest, AFailingLoadLeavesTheLaterOverlaysEmpty) {
     fs::remove(root / "graphics" / "coin.png");
-    scene::Overlays o;
+    engine::Overlays o;
     EXPECT_THROW(Build(o, 800, 600, "lumdrv"), platform::PlatformError);
     EXPECT_TRUE(o.logo2Texture);
     EXPECT_EQ(o.coinQuad[3].y, 600.0f);

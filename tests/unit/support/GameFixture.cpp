@@ -1,13 +1,11 @@
 #include "GameFixture.h"
 
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
-#include "game/Cameras.h"
-
 namespace testing_support {
 
 void GameFixture::SetUp() {
-    config::Settings defaults;
+    program = std::make_unique<MainModule::Program>(timers);
+    program->gameName = "lumdrv";
+    config::Settings& defaults = program->settings;
     defaults.screenWidth = 800;
     defaults.screenHeight = 600;
     defaults.maxTexSize = 1;
@@ -21,40 +19,35 @@ void GameFixture::SetUp() {
     defaults.keyCoinUp = kCoin;
     defaults.keyViewChange = kView;
     defaults.keyExit = kExit;
-    config::settings = defaults;
 
-    ClearChannels();
-    music = FillChannel(modDirectShow::musicChannel, "\\music\\lumdrv.mp3");
-    wheel = FillChannel(modDirectShow::wheelChannel, "\\sound fx\\wheel.wav");
-    bell = FillChannel(modDirectShow::bellChannel, "\\sound fx\\bell.mp3");
+    modDirectShow::Channels& channels = program->channels;
+    music = FillChannel(channels.musicChannel, "\\music\\lumdrv.mp3");
+    wheel = FillChannel(channels.wheelChannel, "\\sound fx\\wheel.wav");
+    bell = FillChannel(channels.bellChannel, "\\sound fx\\bell.mp3");
 
     auto recording = std::make_unique<gfx::RecordingDevice>();
     device = recording.get();
-    engine::d3dDevice = std::move(recording);
+    program->dx.d3dDevice = std::move(recording);
     auto scripted = std::make_unique<ScriptedDirectX8>();
     root = scripted.get();
-    engine::dxRoot = std::move(scripted);
+    program->dx.dxRoot = std::move(scripted);
 
-    form = std::make_unique<frmMain>(timers);
+    form = &program->mainWindow;
     form->endProgram = [this](int status) { exitStatus = status; };
     state = &form->game;
     // What the main window's start sets up for the game.
     form->game.cabinetAngle = 180;
-    game::SetupCameras();
+    form->SetupCameras();
     form->game.attractMode = true;
     form->game.signAngle = 0;
     form->InitMouse();
-    game::SetCamera(game::CameraPreset("attractmode"));
+    form->SetCamera(form->CameraPreset("attractmode"));
 }
 
 void GameFixture::TearDown() {
-    form.reset();
-    engine::d3dDevice.reset();
-    engine::d3dObject.reset();
-    engine::dxRoot.reset();
-    ClearChannels();
-    game::currentCamera = {};
-    game::panTarget = {};
+    form = nullptr;
+    state = nullptr;
+    program.reset();
 }
 
 void GameFixture::RunFor(uint32_t ms) {

@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "support/FakeClock.h"
 #include "ScriptedGraph.h"
 #include "ScriptedMouse.h"
 #include "engine/frmMain.h"
-#include "platform/gfx/RecordingDevice.h"
+#include "startup/Program.h"
+#include "support/RecordingDevice.h"
 #include "platform/window/TickCounter.h"
 #include "platform/window/Timers.h"
 
@@ -38,8 +40,9 @@ protected:
     ScriptedGraphFactory graphs;  // every sound the game loads
     window::FakeClock clock{100000};
     window::TimerSet timers{clock};
-    std::unique_ptr<frmMain> form;
-    game::GameState* state = nullptr;
+    std::unique_ptr<MainModule::Program> program;
+    frmMain* form = nullptr;
+    engine::GameState* state = nullptr;
     gfx::RecordingDevice* device = nullptr;
     ScriptedDirectX8* root = nullptr;
     std::shared_ptr<ScriptedGraph> bell, wheel, music;

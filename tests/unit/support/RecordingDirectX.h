@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/directx/DirectX8.h"
-#include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingDevice.h"
 
 namespace testsupport {
 

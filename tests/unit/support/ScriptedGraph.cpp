@@ -84,10 +84,4 @@ std::shared_ptr<ScriptedGraph> FillChannel(modDirectShow::MediaChannel& channel,
     return graph;
 }
 
-void ClearChannels() {
-    for (auto* channel : {&modDirectShow::musicChannel, &modDirectShow::fxChannel, &modDirectShow::wheelChannel,
-                          &modDirectShow::bellChannel})
-        *channel = {};
-}
-
 }  // namespace testing_support

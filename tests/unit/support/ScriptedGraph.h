@@ -59,7 +59,4 @@ public:
 // Puts a loaded scripted graph into a channel, as loading a file would leave it.
 std::shared_ptr<ScriptedGraph> FillChannel(modDirectShow::MediaChannel& channel, const std::string& path);
 
-// Empties the four channels.
-void ClearChannels();
-
 }  // namespace testing_support

@@ -2,7 +2,7 @@
 
 #include "ReleaseLog.h"
 
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace testing_support {
 namespace {

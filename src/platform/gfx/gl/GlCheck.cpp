@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace gfx::gl {
 

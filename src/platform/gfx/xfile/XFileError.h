@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace gfx::xfile {
 

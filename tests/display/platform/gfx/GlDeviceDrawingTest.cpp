@@ -4,13 +4,12 @@
 #include <memory>
 
 #include "GlTestDevice.h"
-#include "config/Settings.h"
-#include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/gfx/Matrix.h"
-#include "platform/window/ErrorReport.h"
-#include "platform/window/TickCounter.h"
 #include "platform/window/Timers.h"
+#include "startup/Program.h"
+#include "support/FakeClock.h"
 
 namespace gfx::testing {
 namespace {
@@ -23,24 +22,19 @@ void ExpectPixel(Rgba actual, int r, int g, int b, int tolerance = 2) {
     EXPECT_NEAR(actual.b, b, tolerance);
 }
 
-// Puts the test device in the engine's place for the main window's routines, and takes it back.
+// A program whose main window's routines draw on the test device, which stays the test's own.
 class EngineDevice {
 public:
-    explicit EngineDevice(Device& device) : saved_(config::settings) {
-        engine::d3dDevice.reset(&device);
-        config::settings.screenWidth = 64;
-        config::settings.screenHeight = 64;
+    explicit EngineDevice(Device& device) {
+        program.dx.d3dDevice.reset(&device);
+        program.settings.screenWidth = 64;
+        program.settings.screenHeight = 64;
     }
-    ~EngineDevice() {
-        (void)engine::d3dDevice.release();
-        config::settings = saved_;
-    }
+    ~EngineDevice() { (void)program.dx.d3dDevice.release(); }
     window::FakeClock clock;
     window::TimerSet timers{clock};
-    frmMain form{timers};
-
-private:
-    config::Settings saved_;
+    MainModule::Program program{timers};
+    frmMain& form = program.mainWindow;
 };
 
 TEST(GlDrawing, ScreenQuadCoversExactlyItsPixels) {

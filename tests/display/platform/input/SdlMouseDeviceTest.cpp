@@ -7,7 +7,7 @@
 
 #include "platform/directx/DirectX8.h"
 #include "platform/input/SdlMouse.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/window/Window.h"
 
 namespace {

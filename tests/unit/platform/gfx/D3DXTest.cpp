@@ -9,9 +9,9 @@
 
 #include "../../support/ImageFixtures.h"
 #include "platform/gfx/ImageFile.h"
-#include "platform/gfx/RecordingDevice.h"
+#include "platform/errors/PlatformError.h"
 #include "platform/gfx/xfile/XFile.h"
-#include "platform/window/ErrorReport.h"
+#include "support/RecordingDevice.h"
 
 namespace fs = std::filesystem;
 using Op = gfx::RecordedCall::Op;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FakeClock.h"
 #include "platform/window/Timers.h"
 
 namespace {

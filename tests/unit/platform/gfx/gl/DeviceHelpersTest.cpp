@@ -8,7 +8,7 @@
 #include "platform/gfx/gl/PresentPacer.h"
 #include "platform/gfx/gl/SubsetOrder.h"
 #include "platform/gfx/gl/VertexLayout.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace gfx::gl {
 namespace {

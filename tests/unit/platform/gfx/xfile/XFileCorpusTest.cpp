@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "platform/gfx/xfile/XFile.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace fs = std::filesystem;
 using gfx::xfile::ReadXFile;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/xfile/XFile.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 using gfx::xfile::ReadXFile;
 using gfx::xfile::XFileContents;

@@ -9,7 +9,7 @@
 
 #include "platform/gfx/Device.h"
 
-namespace scene {
+namespace engine {
 
 struct ModelPart {
     std::shared_ptr<gfx::Mesh> mesh;
@@ -28,8 +28,11 @@ struct ScreenVertex {
 };
 static_assert(sizeof(ScreenVertex) == 40);
 
-ScreenVertex MakeScreenVertex(float x, float y, float z, float rhw, uint32_t diffuse, uint32_t specular, float tu,
-                              float tv);
+// Both texture coordinate pairs are the same.
+inline ScreenVertex MakeScreenVertex(float x, float y, float z, float rhw, uint32_t diffuse, uint32_t specular,
+                                     float tu, float tv) {
+    return ScreenVertex{x, y, z, rhw, diffuse, specular, tu, tv, tu, tv};
+}
 
 // Top-left, top-right, bottom-left, bottom-right: a two-triangle strip.
 using Quad = std::array<ScreenVertex, 4>;
@@ -47,4 +50,4 @@ struct Overlays {
     std::shared_ptr<gfx::Texture> logo1Texture, logo2Texture, coinTexture, pressStartTexture;
 };
 
-}  // namespace scene
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace platform {
 
 class RandomGenerator {
 public:
@@ -22,4 +22,4 @@ private:
     uint64_t state_ = 0x4c756d656e447276ULL;
 };
 
-}  // namespace game
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "platform/gfx/RecordingDevice.h"
+#include "support/RecordingDevice.h"
 
 #include <algorithm>
 #include <cstring>
 #include <sstream>
 
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace gfx {
 namespace {

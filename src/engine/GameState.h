@@ -1,10 +1,10 @@
 #pragma once
-// The machine's game state, held by the main window.
+// The machine's game state, held by the main window; the game's routines change it and the frame shows it.
 
 #include <cstdint>
 #include <string>
 
-namespace game {
+namespace engine {
 
 struct GameState {
     bool attractMode = false;
@@ -19,4 +19,4 @@ struct GameState {
     bool blinkOn = false;
 };
 
-}  // namespace game
+}  // namespace engine

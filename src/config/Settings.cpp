@@ -1,7 +1,0 @@
-#include "config/Settings.h"
-
-namespace config {
-
-Settings settings;
-
-}  // namespace config
