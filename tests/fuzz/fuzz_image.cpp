@@ -8,7 +8,7 @@
 
 #include "platform/gfx/ImageFile.h"
 #include "platform/gfx/ImageHeader.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

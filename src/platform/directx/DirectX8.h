@@ -15,7 +15,8 @@ public:
     virtual ~DirectX8() = default;
     virtual std::unique_ptr<gfx::Direct3D> Direct3DCreate() = 0;
     virtual std::unique_ptr<input::DirectInput8> DirectInputCreate() = 0;
-    // An event whose signal calls back with its handle, inside the event pump. Handles are never 0.
+    // An event whose signal (window::SignalEvent) calls back with its handle, inside the event pump.
+    // Handles are never 0.
     virtual int32_t CreateEvent(std::function<void(int32_t eventHandle)> callback) = 0;
 };
 
@@ -23,8 +24,5 @@ public:
 using DirectXFactory = std::function<std::unique_ptr<DirectX8>()>;
 void SetDirectXFactory(DirectXFactory factory);
 std::unique_ptr<DirectX8> CreateDirectX8();
-
-// Signals an event made by the real root object: its callback runs inside the next event pump.
-void SignalEvent(int32_t eventHandle);
 
 }  // namespace platform

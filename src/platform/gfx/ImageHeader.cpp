@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace gfx {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/directx/DirectX8.h"
 #include "platform/input/MouseItemBuffer.h"
 #include "platform/errors/PlatformError.h"
+#include "platform/window/Events.h"
 #include "platform/window/Window.h"
 
 namespace input {
@@ -73,7 +73,7 @@ private:
         if (items.empty()) return;
         const uint32_t timeStamp = static_cast<const SDL_Event*>(sdlEvent)->common.timestamp;
         for (const auto& item : items) state.buffer.Push(item.offset, item.value, timeStamp);
-        if (state.notification != 0) platform::SignalEvent(state.notification);
+        if (state.notification != 0) window::SignalEvent(state.notification);
     }
 
     std::shared_ptr<MouseState> state_;

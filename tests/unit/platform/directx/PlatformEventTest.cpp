@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/directx/DirectX8.h"
+#include "platform/window/Events.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -19,13 +20,13 @@ TEST(PlatformEvent, SignalsRunTheCallbackInsideTheNextPumpAndMergeUntilThen) {
     std::vector<int32_t> calls;
     const int32_t handle = root->CreateEvent([&](int32_t h) { calls.push_back(h); });
     EXPECT_NE(handle, 0);
-    platform::SignalEvent(handle);
-    platform::SignalEvent(handle);
-    platform::SignalEvent(handle + 1000);  // no such event: nothing
+    window::SignalEvent(handle);
+    window::SignalEvent(handle);
+    window::SignalEvent(handle + 1000);  // no such event: nothing
     EXPECT_TRUE(calls.empty());
     window::DoEvents();
     EXPECT_EQ(calls, std::vector<int32_t>{handle});
-    platform::SignalEvent(handle);
+    window::SignalEvent(handle);
     window::DoEvents();
     EXPECT_EQ(calls.size(), 2u);
 }
@@ -37,11 +38,11 @@ TEST(PlatformEvent, ACallbackThatPumpsEventsIsNotRunAgainInsideItself) {
     handle = root->CreateEvent([&](int32_t) {
         ++calls;
         deepest = std::max(deepest, ++depth);
-        platform::SignalEvent(handle);  // new data arrives while the callback runs
+        window::SignalEvent(handle);  // new data arrives while the callback runs
         window::DoEvents();             // and it lets pending events run
         --depth;
     });
-    platform::SignalEvent(handle);
+    window::SignalEvent(handle);
     window::DoEvents();
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(calls, 1);

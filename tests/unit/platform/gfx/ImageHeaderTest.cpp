@@ -8,7 +8,7 @@
 
 #include "../../support/ImageFixtures.h"
 #include "platform/gfx/ImageFile.h"
-#include "platform/window/ErrorReport.h"
+#include "platform/errors/PlatformError.h"
 
 namespace fs = std::filesystem;
 using gfx::ImageFormat;
