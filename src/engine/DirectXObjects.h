@@ -1,6 +1,7 @@
 #pragma once
 // The graphics objects: the DirectX root object, the Direct3D object, the device and the helper.
 
+#include <functional>
 #include <memory>
 
 #include "platform/directx/DirectX8.h"
@@ -10,6 +11,9 @@
 namespace engine {
 
 struct DirectXObjects {
+    // Makes the root object when the device is set up: the system's, unless a test puts its own here.
+    std::function<std::unique_ptr<platform::DirectX8>()> createRoot = platform::CreateDirectX8;
+
     std::unique_ptr<platform::DirectX8> dxRoot;
     std::unique_ptr<gfx::Direct3D> d3dObject;
     std::unique_ptr<gfx::Device> d3dDevice;

@@ -33,8 +33,8 @@ uint32_t ChooseDepthFormat(gfx::Direct3D& d3d, uint32_t displayFormat) {
 }  // namespace
 
 bool frmMain::Initialise() {
-    auto& [dxRoot, d3dObject, d3dDevice, d3dxHelper] = dx;
-    dxRoot = platform::CreateDirectX8();
+    auto& [createRoot, dxRoot, d3dObject, d3dDevice, d3dxHelper] = dx;
+    dxRoot = createRoot();
     if (!dxRoot) throw platform::PlatformError(platform::ERR_DEVICE, "DirectX could not be started");
     d3dObject = dxRoot->Direct3DCreate();
     if (!d3dObject) throw platform::PlatformError(platform::ERR_DEVICE, "Direct3D could not be started");

@@ -14,18 +14,8 @@ public:
     int32_t CreateEvent(std::function<void(int32_t)> callback) override { return window::MakeEvent(std::move(callback)); }
 };
 
-DirectXFactory& Factory() {
-    static DirectXFactory factory;
-    return factory;
-}
-
 }  // namespace
 
-void SetDirectXFactory(DirectXFactory factory) { Factory() = std::move(factory); }
-
-std::unique_ptr<DirectX8> CreateDirectX8() {
-    if (Factory()) return Factory()();
-    return std::make_unique<SystemDirectX8>();
-}
+std::unique_ptr<DirectX8> CreateDirectX8() { return std::make_unique<SystemDirectX8>(); }
 
 }  // namespace platform

@@ -20,9 +20,7 @@ public:
     virtual int32_t CreateEvent(std::function<void(int32_t eventHandle)> callback) = 0;
 };
 
-// Makes the root object: OpenGL, SDL and the mouse by default; tests put recording stand-ins in its place.
-using DirectXFactory = std::function<std::unique_ptr<DirectX8>()>;
-void SetDirectXFactory(DirectXFactory factory);
+// Makes the system's root object: OpenGL, SDL and the mouse.
 std::unique_ptr<DirectX8> CreateDirectX8();
 
 }  // namespace platform

@@ -48,7 +48,7 @@ class InitialiseOnOpenGl : public ::testing::Test {
 protected:
     InitialiseOnOpenGl() {
         SDL_InitSubSystem(SDL_INIT_VIDEO);
-        platform::SetDirectXFactory([] { return std::make_unique<OpenGlRoot>(); });
+        program_.dx.createRoot = [] { return std::make_unique<OpenGlRoot>(); };
         program_.settings.screenWidth = 800;
         program_.settings.screenHeight = 600;
         files::SetProgramFolder(LUMDRV_DIST_DIR);
@@ -59,7 +59,6 @@ protected:
         program_.dx.Release();
         program_.dx.d3dxHelper.reset();
         form_.window.reset();
-        platform::SetDirectXFactory(nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 

@@ -18,6 +18,7 @@ using gfx::RecordedCall;
 
 class InitialiseTest : public EngineTest {
 protected:
+    InitialiseTest() { dx_.createRoot = factory_.Maker(); }
     gfx::RecordingDevice& Device() { return *factory_.direct3d->lastDevice; }
     testsupport::RecordingDirectXFactory factory_;
 };
@@ -133,7 +134,7 @@ TEST_F(InitialiseTest, AntiAliasingAsksForMultisampling) {
 }
 
 TEST_F(InitialiseTest, WithoutADirectXRootItReportsAnError) {
-    platform::SetDirectXFactory([]() -> std::unique_ptr<platform::DirectX8> { return nullptr; });
+    dx_.createRoot = []() -> std::unique_ptr<platform::DirectX8> { return nullptr; };
     EXPECT_THROW(form_.Initialise(), platform::PlatformError);
 }
 

@@ -21,10 +21,8 @@ private:
 
 }  // namespace
 
-RecordingDirectXFactory::RecordingDirectXFactory() {
-    platform::SetDirectXFactory([this] { return std::make_unique<RecordingDirectX8>(*this); });
+std::function<std::unique_ptr<platform::DirectX8>()> RecordingDirectXFactory::Maker() {
+    return [this] { return std::make_unique<RecordingDirectX8>(*this); };
 }
-
-RecordingDirectXFactory::~RecordingDirectXFactory() { platform::SetDirectXFactory(nullptr); }
 
 }  // namespace testsupport

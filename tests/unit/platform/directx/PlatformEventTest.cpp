@@ -9,7 +9,6 @@
 namespace {
 
 std::unique_ptr<platform::DirectX8> SystemRoot() {
-    platform::SetDirectXFactory(nullptr);
     return platform::CreateDirectX8();
 }
 
