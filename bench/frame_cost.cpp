@@ -2,13 +2,12 @@
 // folder by the main window's own set-up and drawn on the OpenGL device without present pacing.
 // Two renderers take turns, in rounds, in one process:
 //   program  the frame loop's pass: the five lights switched on, then frmMain::Render
-//   minimal  the same meshes, textures and overlays with only the state changes the picture needs: the
-//            blend and scene state set once before the loop; per frame one world transform per model, per
-//            subset texture + material + draw, and for the overlays one vertex format and alpha operation
-//            (set back after them)
-// A third pass, clear and present only, shows what a frame costs before anything is drawn.
+//   floor    the same meshes, textures and overlays drawn straight on OpenGL on a context of its own, sharing
+//            no code with the graphics device (floor_renderer.h)
+// A third pass, the device's clear and present only, shows what a frame costs before anything is drawn.
 // Both wall time and processor time (all the process's threads, the rasteriser's included) are reported.
-// Usage: frame_cost [program folder] [frames per round] [rounds]   (defaults: the build's dist, 100, 5)
+// Usage: frame_cost [program folder] [frames per round] [rounds] [folder for the two pictures]
+//        (defaults: the build's dist, 100, 5, none: with a folder, program.ppm and floor.ppm are written there)
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -30,6 +29,7 @@
 #include "platform/errors/PlatformError.h"
 #include "platform/window/Window.h"
 #include "startup/Program.h"
+#include "floor_renderer.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ config::Settings DefaultSettings() {
     config::Settings s;
     s.screenWidth = 800;
     s.screenHeight = 600;
-    s.maxTexSize = 1;
+    s.maxTexSize = 512;  // the file's texture quality 1: (1 + 1) x 256 texels
     s.antiAliasing = false;
     s.soundFxEnabled = true;
     s.musicEnabled = true;
@@ -75,72 +75,47 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Colour bytes that differ by at most this count as the same (the two renderers round differently).
+constexpr int kNearBy = 8;
+
 float Radians(float degrees) { return degrees * (kPi / 180.0f); }
 
-// The lower bound: the scene's own tables drawn with no state change beyond the necessary.
-class MinimalRenderer {
-public:
-    MinimalRenderer(frmMain& form, gfx::Device& device) : form_(form), device_(device) {}
+// The cabinet turns as Render turns it; the models' world transforms of the frame.
+floor_renderer::Worlds NextWorlds(frmMain& form) {
+    engine::GameState& game = form.game;
+    game.cabinetAngle = static_cast<float>(game.cabinetAngle + form.framesPerSecond / 360.0);
+    if (game.cabinetAngle > 360) game.cabinetAngle = 0;
+    const gfx::Matrix cabinet =
+        gfx::MatrixMultiply(gfx::MatrixRotationY(Radians(game.cabinetAngle)), gfx::MatrixScaling(0.1f, 0.1f, 0.1f));
+    const gfx::Matrix sign = gfx::MatrixMultiply(
+        gfx::MatrixMultiply(gfx::MatrixRotationAxis(form.signSpinAxis, Radians(game.signAngle)),
+                            gfx::MatrixTranslation(2, -7, 0)),
+        cabinet);
+    const gfx::Matrix wheel = gfx::MatrixMultiply(
+        gfx::MatrixMultiply(gfx::MatrixMultiply(gfx::MatrixRotationAxis(form.wheelSpinAxis, Radians(game.wheelAngle)),
+                                                gfx::MatrixTranslation(-2.05f, 16, -47)),
+                            gfx::MatrixRotationX(Radians(-30))),
+        cabinet);
+    return {sign, cabinet, wheel};
+}
 
-    // The state every frame shares: scene mode with blend preset 5 and the lights on (as the program sets it).
-    void SetUp() {
-        form_.SetWorld(1);
-        form_.SetAlpha(5);
-        for (uint32_t light = 0; light < 5; ++light) device_.LightEnable(light, true);
+// The scene's lights as the floor draws them (the spot light has no direction, so no cone: a point light).
+std::vector<floor_renderer::FloorLight> FloorLights(const frmMain& form) {
+    std::vector<floor_renderer::FloorLight> lights;
+    for (const gfx::Light& l : form.sceneLights) {
+        const bool directional = l.Type == gfx::LightType::Directional;
+        lights.push_back({directional, directional ? l.Direction : l.Position, l.Diffuse, l.Range, l.Attenuation0,
+                          l.Attenuation1, l.Attenuation2});
     }
+    return lights;
+}
 
-    void Frame() {
-        device_.Clear(gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0, 1.0f, 0);
-        device_.BeginScene();
-        engine::GameState& game = form_.game;
-        game.cabinetAngle = static_cast<float>(game.cabinetAngle + form_.framesPerSecond / 360.0);
-        if (game.cabinetAngle > 360) game.cabinetAngle = 0;
-        const gfx::Matrix cabinet =
-            gfx::MatrixMultiply(gfx::MatrixRotationY(Radians(game.cabinetAngle)), gfx::MatrixScaling(0.1f, 0.1f, 0.1f));
-        const gfx::Matrix sign = gfx::MatrixMultiply(
-            gfx::MatrixMultiply(gfx::MatrixRotationAxis(form_.signSpinAxis, Radians(game.signAngle)),
-                                gfx::MatrixTranslation(2, -7, 0)),
-            cabinet);
-        const gfx::Matrix wheel = gfx::MatrixMultiply(
-            gfx::MatrixMultiply(gfx::MatrixMultiply(gfx::MatrixRotationAxis(form_.wheelSpinAxis, 0),
-                                                    gfx::MatrixTranslation(-2.05f, 16, -47)),
-                                gfx::MatrixRotationX(Radians(-30))),
-            cabinet);
-        DrawPart(form_.scene.sign, sign);
-        DrawPart(form_.scene.cabinet, cabinet);
-        DrawPart(form_.scene.wheel, wheel);
-
-        const engine::Overlays& overlays = form_.overlays;
-        device_.SetVertexShader(gfx::FVF_SCREEN_TEX1);
-        device_.SetTextureStageState(0, gfx::TSS_ALPHAOP, gfx::TOP_SELECTARG1);  // overlay vertices carry alpha 0
-        DrawOverlay(overlays.logo1Quad, overlays.logo1Texture.get());
-        DrawOverlay(overlays.logo2Quad, overlays.logo2Texture.get());
-        DrawOverlay(overlays.coinQuad, overlays.coinTexture.get());
-        device_.SetTextureStageState(0, gfx::TSS_ALPHAOP, gfx::TOP_MODULATE);
-        device_.EndScene();
-        device_.Present();
-    }
-
-private:
-    void DrawPart(const engine::ModelPart& part, const gfx::Matrix& world) {
-        if (!part.mesh) return;
-        device_.SetTransform(gfx::TS_WORLD, world);
-        const int32_t count = std::min<int32_t>(part.materialCount, static_cast<int32_t>(part.materials.size()));
-        for (int32_t i = 0; i < count; ++i) {
-            device_.SetTexture(0, static_cast<size_t>(i) < part.textures.size() ? part.textures[i].get() : nullptr);
-            device_.SetMaterial(part.materials[i]);
-            part.mesh->DrawSubset(static_cast<uint32_t>(i));
-        }
-    }
-
-    void DrawOverlay(const engine::Quad& quad, gfx::Texture* texture) {
-        device_.SetTexture(0, texture);
-        device_.DrawPrimitiveUP(gfx::PT_TRIANGLESTRIP, 2, quad.data(), sizeof(engine::ScreenVertex));
-    }
-
-    frmMain& form_;
-    gfx::Device& device_;
-};
+// A picture as a binary PPM file, to look at.
+void WritePpm(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (size_t i = 0; i < rgba.size(); i += 4) out.write(reinterpret_cast<const char*>(&rgba[i]), 3);
+}
 
 struct Totals {
     double wall = 0, cpu = 0;
@@ -164,7 +139,7 @@ void CountScene(const engine::SceneTables& scene, int& subsets) {
         if (part->mesh) subsets += std::min<int32_t>(part->materialCount, static_cast<int32_t>(part->materials.size()));
 }
 
-int Run(const std::string& programFolder, int framesPerRound, int rounds) {
+int Run(const std::string& programFolder, int framesPerRound, int rounds, const std::string& pictureFolder) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the effect sounds load at set-up; nothing is heard here
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
@@ -208,8 +183,20 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
         for (uint32_t light = 0; light < 5; ++light) device.LightEnable(light, true);
         form.Render();
     };
-    MinimalRenderer minimal(form, device);
-    auto minimalPass = [&] { minimal.Frame(); };
+    const engine::Camera& camera = form.CameraPreset("attractmode");
+    const gfx::Matrix view = gfx::MatrixLookAtLH({camera.eyeX, camera.eyeY, camera.eyeZ},
+                                                 {camera.targetX, camera.targetY, camera.targetZ}, {0, 1, 0});
+    const gfx::Matrix projection = gfx::MatrixPerspectiveFovLH(kPi / 4, 0.75f, 1, 500);
+    const engine::Overlays& o = form.overlays;
+    const std::string graphics = programFolder + "/graphics/";
+    floor_renderer::FloorRenderer floor(
+        static_cast<SDL_Window*>(form.window->NativeHandle()), device.BackBufferWidth(), device.BackBufferHeight(),
+        programFolder + "/models/lumdrv/", view, projection, FloorLights(form), 150 / 255.0f,
+        {&form.scene.sign, &form.scene.cabinet, &form.scene.wheel},
+        {{&o.logo1Quad, graphics + "lumdrv_logo1.png", o.logo1Texture.get()},
+         {&o.logo2Quad, graphics + "lumdrv_logo2.png", o.logo2Texture.get()},
+         {&o.coinQuad, graphics + "coin.png", o.coinTexture.get()}});
+    auto floorPass = [&] { floor.Frame(NextWorlds(form)); };
     // What every frame costs whatever it draws: the clear and the present.
     auto emptyPass = [&] {
         device.Clear(gfx::CLEAR_TARGET | gfx::CLEAR_ZBUFFER, 0, 1.0f, 0);
@@ -225,21 +212,26 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
     const gfx::Image programPicture = device.ReadBackBuffer();
     form.game.cabinetAngle = 200;
     form.game.signAngle = signAngle;
-    minimal.SetUp();
-    minimalPass();
-    const gfx::Image minimalPicture = device.ReadBackBuffer();
-    size_t differing = 0;
-    for (size_t i = 0; i < programPicture.rgba.size() && i < minimalPicture.rgba.size(); ++i)
-        differing += programPicture.rgba[i] != minimalPicture.rgba[i];
+    floorPass();
+    const std::vector<uint8_t> floorPicture = floor.Read();
+    size_t differing = 0, farOff = 0;
+    for (size_t i = 0; i < programPicture.rgba.size() && i < floorPicture.size(); ++i) {
+        if (i % 4 == 3) continue;  // alpha is not shown
+        const int difference = std::abs(programPicture.rgba[i] - floorPicture[i]);
+        differing += difference != 0;
+        farOff += difference > kNearBy;
+    }
+    if (!pictureFolder.empty()) {
+        WritePpm(pictureFolder + "/program.ppm", programPicture.width, programPicture.height, programPicture.rgba);
+        WritePpm(pictureFolder + "/floor.ppm", programPicture.width, programPicture.height, floorPicture);
+    }
 
-    Totals programTotals, minimalTotals, emptyTotals, warmUp;
+    Totals programTotals, floorTotals, emptyTotals, warmUp;
     Measure(warmUp, 20, programPass);
-    minimal.SetUp();
-    Measure(warmUp, 20, minimalPass);
+    Measure(warmUp, 20, floorPass);
     for (int round = 0; round < rounds; ++round) {
         Measure(programTotals, framesPerRound, programPass);
-        minimal.SetUp();  // the program's frame leaves scene mode with blend preset 1
-        Measure(minimalTotals, framesPerRound, minimalPass);
+        Measure(floorTotals, framesPerRound, floorPass);
         Measure(emptyTotals, framesPerRound, emptyPass);
     }
 
@@ -258,13 +250,13 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds) {
                 initialiseMs, geometryMs, soundsMs);
     std::printf("  resident after Initialise (device, scene, effect sounds; no music): %.1f MiB; after the frames: %.1f MiB\n",
                 residentMiB, StatusMiB("VmRSS:"));
-    std::printf("  pictures of the two renderers differ in %zu of %zu colour bytes\n", differing,
-                programPicture.rgba.size());
+    std::printf("  pictures of the two renderers differ in %zu of %zu colour bytes, by more than %d in %zu\n",
+                differing, programPicture.rgba.size() / 4 * 3, kNearBy, farOff);
     line("program", programTotals);
-    line("minimal", minimalTotals);
+    line("floor", floorTotals);
     line("empty", emptyTotals);
-    std::printf("  ratio program / minimal: %.2f wall, %.2f processor\n", programTotals.wall / minimalTotals.wall,
-                programTotals.cpu / minimalTotals.cpu);
+    std::printf("  ratio program / floor: %.2f wall, %.2f processor\n", programTotals.wall / floorTotals.wall,
+                programTotals.cpu / floorTotals.cpu);
     std::fflush(stdout);
     // Leave as the program does: its objects are released by the process's end.
     std::_Exit(0);
@@ -276,12 +268,13 @@ int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : LUMDRV_DIST_DIR;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 100;
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    const std::string pictureFolder = argc > 4 ? argv[4] : "";
     if (frames <= 0 || rounds <= 0) {
-        std::fprintf(stderr, "usage: frame_cost [program folder] [frames per round] [rounds]\n");
+        std::fprintf(stderr, "usage: frame_cost [program folder] [frames per round] [rounds] [picture folder]\n");
         return 2;
     }
     try {
-        return Run(folder, frames, rounds);
+        return Run(folder, frames, rounds, pictureFolder);
     } catch (const platform::PlatformError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
