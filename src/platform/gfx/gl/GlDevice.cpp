@@ -143,9 +143,6 @@ GlDevice::GlDevice(SDL_Window* window, const PresentParameters& params)
         }
         glFrontFace(GL_CW);
         glDepthFunc(GL_LEQUAL);
-        // Vertices without a colour are white, without a specular colour black.
-        glVertexAttrib4f(ATTRIB_DIFFUSE, 1, 1, 1, 1);
-        glVertexAttrib4f(ATTRIB_SPECULAR, 0, 0, 0, 0);
         CheckGl("the device set-up");
     } catch (...) {
         backBuffer_.reset();
@@ -335,7 +332,7 @@ void GlDevice::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, cons
     glBindBuffer(GL_ARRAY_BUFFER, streamBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * stride, vertices, GL_STREAM_DRAW);
     SetStreamLayout(vertexFormat_, layout, stride);
-    ApplyState(layout.pretransformed);
+    ApplyState(layout.pretransformed, layout.diffuse != VertexLayout::kNone, layout.specular != VertexLayout::kNone);
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     CheckGl("a drawing");
 }
@@ -369,13 +366,25 @@ void GlDevice::DrawMeshTriangles(GLuint vertexArray, uint32_t firstIndex, uint32
     if (!Drawing()) return;
     MakeCurrent();
     gl_.BindVertexArray(vertexArray);
-    ApplyState(false);
+    ApplyState(false, false, false);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
     CheckGl("a mesh drawing");
 }
 
-void GlDevice::ApplyState(bool pretransformed) {
+void GlDevice::ApplyState(bool pretransformed, bool diffuseArray, bool specularArray) {
+    // Vertices without a colour are white, without a specular colour black: the attributes' current
+    // values, which a draw that read the attribute from an array leaves undefined.
+    auto colourDefault = [](GLuint attribute, bool fromArray, bool& set, float value) {
+        if (fromArray) {
+            set = false;
+        } else if (!set) {
+            glVertexAttrib4f(attribute, value, value, value, value);
+            set = true;
+        }
+    };
+    colourDefault(ATTRIB_DIFFUSE, diffuseArray, diffuseDefaultSet_, 1);
+    colourDefault(ATTRIB_SPECULAR, specularArray, specularDefaultSet_, 0);
     ApplyRenderStates();
     FixedFunctionProgram& program = ProgramFor(pretransformed);
     gl_.UseProgram(program.Id());

@@ -83,7 +83,8 @@ private:
 
     void MakeCurrent();
     bool Drawing() const { return !hidden_; }
-    void ApplyState(bool pretransformed);
+    // The arrays: the vertices carry a diffuse or specular colour.
+    void ApplyState(bool pretransformed, bool diffuseArray, bool specularArray);
     void ApplyRenderStates();
     FixedFunctionProgram& ProgramFor(bool pretransformed);
     ProgramKey CurrentKey(bool pretransformed) const;
@@ -109,6 +110,8 @@ private:
 
     GLuint streamArray_ = 0, streamBuffer_ = 0;
     uint32_t streamFormat_ = 0, streamStride_ = 0;  // the layout the stream's vertex array was last given
+    // The colour attributes hold their defaults for vertices without colours.
+    bool diffuseDefaultSet_ = false, specularDefaultSet_ = false;
     GLuint samplers_[kTextureStages] = {};
 
     // Render states.
