@@ -280,6 +280,7 @@ void GlDevice::SetTexture(uint32_t stage, Texture* texture) {
     const GLuint id = glTexture ? glTexture->Id() : 0;
     keyChanged_ |= (id != 0) != (textures_[stage] != 0);  // a stage without a texture reads white
     textures_[stage] = id;
+    texturesOpaque_[stage] = glTexture == nullptr || glTexture->Opaque();
 }
 
 void GlDevice::SetMaterial(const Material& material) {
@@ -385,8 +386,9 @@ void GlDevice::ApplyState(bool pretransformed, bool diffuseArray, bool specularA
     };
     colourDefault(ATTRIB_DIFFUSE, diffuseArray, diffuseDefaultSet_, 1);
     colourDefault(ATTRIB_SPECULAR, specularArray, specularDefaultSet_, 0);
-    ApplyRenderStates();
     FixedFunctionProgram& program = ProgramFor(pretransformed);
+    const bool diffuseOne = programKey_.lighting ? material_.Diffuse.a >= 1 : !diffuseArray;
+    ApplyRenderStates(AlphaIsOne(programKey_.stages, diffuseOne, texturesOpaque_));
     gl_.UseProgram(program.Id());
     if (!programKey_.pretransformed) SendTransforms(program);
     if (programKey_.lighting) SendLighting(program);
@@ -394,10 +396,15 @@ void GlDevice::ApplyState(bool pretransformed, bool diffuseArray, bool specularA
         if (programKey_.stages[s].sampled) gl_.BindTexture(s, textures_[s]);
 }
 
-void GlDevice::ApplyRenderStates() {
+void GlDevice::ApplyRenderStates(bool alphaIsOne) {
     gl_.Enable(GL_DEPTH_TEST, zEnable_ && backBuffer_->HasDepth());
-    gl_.Enable(GL_BLEND, alphaBlend_);
-    if (alphaBlend_) gl_.BlendFunc(BlendFactor(srcBlend_), BlendFactor(destBlend_));
+    // Blending that cannot change a pixel is left off: source alpha blending of pixels with alpha 1, and
+    // the factors one and zero.
+    const bool blendKeepsSource = (srcBlend_ == BLEND_SRCALPHA && destBlend_ == BLEND_INVSRCALPHA && alphaIsOne) ||
+                                  (srcBlend_ == BLEND_ONE && destBlend_ == BLEND_ZERO);
+    const bool blend = alphaBlend_ && !blendKeepsSource;
+    gl_.Enable(GL_BLEND, blend);
+    if (blend) gl_.BlendFunc(BlendFactor(srcBlend_), BlendFactor(destBlend_));
     // Faces are front faces when clockwise on screen; the cull mode names the winding to drop.
     const bool cull = cullMode_ == CULL_CW || cullMode_ == CULL_CCW;
     gl_.Enable(GL_CULL_FACE, cull);
@@ -410,10 +417,15 @@ ProgramKey GlDevice::CurrentKey(bool pretransformed) const {
     ProgramKey key;
     key.pretransformed = pretransformed;
     key.lighting = lighting_ && !pretransformed;
-    key.specular = specularEnable_;
+    bool lightsShine = false;  // an active light has a specular colour
     if (key.lighting)
-        for (uint32_t index : activeLights_)
-            key.lightTypes[key.lightCount++] = static_cast<uint8_t>(lights_.at(index).Type);
+        for (uint32_t index : activeLights_) {
+            const Light& light = lights_.at(index);
+            key.lightTypes[key.lightCount++] = static_cast<uint8_t>(light.Type);
+            lightsShine |= light.Specular.r != 0 || light.Specular.g != 0 || light.Specular.b != 0;
+        }
+    // Lit vertices get no specular colour from lights without one: then there is nothing to add.
+    key.specular = specularEnable_ && (!key.lighting || lightsShine);
     std::array<StageSettings, kTextureStages> settings;
     for (int s = 0; s < kTextureStages; ++s) {
         const StageState& st = stages_[s];

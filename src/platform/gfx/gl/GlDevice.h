@@ -85,7 +85,8 @@ private:
     bool Drawing() const { return !hidden_; }
     // The arrays: the vertices carry a diffuse or specular colour.
     void ApplyState(bool pretransformed, bool diffuseArray, bool specularArray);
-    void ApplyRenderStates();
+    // `alphaIsOne`: every pixel of the draw has alpha 1.
+    void ApplyRenderStates(bool alphaIsOne);
     FixedFunctionProgram& ProgramFor(bool pretransformed);
     ProgramKey CurrentKey(bool pretransformed) const;
     void SendTransforms(FixedFunctionProgram& program);
@@ -132,6 +133,7 @@ private:
     } derived_;
     std::array<StageState, kTextureStages> stages_;
     std::array<GLuint, kTextureStages> textures_{};
+    std::array<bool, kTextureStages> texturesOpaque_{};
 };
 
 }  // namespace gfx::gl

@@ -17,6 +17,7 @@ GlTexture::GlTexture(const Image& image, int32_t mipLevels, std::shared_ptr<bool
     if (image.rgba.size() != static_cast<size_t>(width_) * height_ * 4)
         ThrowDeviceError("The texture's pixels do not match its size");
 
+    for (size_t i = 3; i < image.rgba.size() && opaque_; i += 4) opaque_ = image.rgba[i] == 255;
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

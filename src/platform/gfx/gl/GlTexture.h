@@ -20,9 +20,12 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     GLuint Id() const { return id_; }
+    // Every texel has alpha 255.
+    bool Opaque() const { return opaque_; }
 
 private:
     int width_, height_;
+    bool opaque_ = true;
     GLuint id_ = 0;
     std::shared_ptr<bool> contextLife_;
 };

@@ -64,6 +64,31 @@ std::array<StageKey, kTextureStages> StageKeys(const std::array<StageSettings, k
     return keys;
 }
 
+bool AlphaIsOne(const std::array<StageKey, kTextureStages>& stages, bool diffuseOne,
+                const std::array<bool, kTextureStages>& textureOpaque) {
+    bool current = diffuseOne;
+    for (int s = 0; s < kTextureStages; ++s) {
+        const StageKey& stage = stages[s];
+        if (stage.colorOp == OP_DISABLE) break;
+        auto one = [&](uint8_t argument) {
+            switch (argument) {
+                case ARG_DIFFUSE: return diffuseOne;
+                case ARG_TEXTURE: return !stage.sampled || textureOpaque[s];
+                case ARG_SPECULAR: return false;
+                default: return current;
+            }
+        };
+        switch (stage.alphaOp) {
+            case OP_SELECTARG1: current = one(stage.alphaArg1); break;
+            case OP_SELECTARG2: current = one(stage.alphaArg2); break;
+            case OP_MODULATE: current = one(stage.alphaArg1) && one(stage.alphaArg2); break;
+            case OP_ADD: current = one(stage.alphaArg1) || one(stage.alphaArg2); break;  // clamped at 1
+            default: break;
+        }
+    }
+    return current;
+}
+
 std::string ShaderDefines(const ProgramKey& key) {
     std::string text;
     auto define = [&](const char* name, const std::string& value) { text += "#define " + std::string(name) + " " + value + "\n"; };

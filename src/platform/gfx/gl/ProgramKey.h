@@ -45,6 +45,12 @@ enum ShaderArg : uint8_t { ARG_DIFFUSE = 0, ARG_CURRENT = 1, ARG_TEXTURE = 2, AR
 // texture is sampled only where an argument reads it.
 std::array<StageKey, kTextureStages> StageKeys(const std::array<StageSettings, kTextureStages>& stages);
 
+// Whether the stages give every pixel alpha 1 exactly: `diffuseOne` tells whether the vertices' diffuse
+// alpha is 1, `textureOpaque` whether each stage's texture has alpha 255 throughout (a stage that samples
+// no texture reads white). The specular colour's alpha counts as unknown.
+bool AlphaIsOne(const std::array<StageKey, kTextureStages>& stages, bool diffuseOne,
+                const std::array<bool, kTextureStages>& textureOpaque);
+
 // The preprocessor lines that specialise the shaders' common source for this key.
 std::string ShaderDefines(const ProgramKey& key);
 
