@@ -14,6 +14,8 @@ frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
       timBacktoAttract(timers, "timBacktoAttract", 14000, false, [this] { timBacktoAttract_Timer(); }),
       Timer2(timers, "Timer2", 450, true, [this] { Timer2_Timer(); }),
       timreplayloop(timers, "timreplayloop", 1, true, [this] { timreplayloop_Timer(); }),
+      timSteer(timers, "timSteer", 10, false, [this] { SteerAtRate(); }),
+      timExitHold(timers, "timExitHold", 2000, false, [this] { KillEngine(); }),
       endProgram([](int status) {
           std::fflush(nullptr);
           std::_Exit(status);
@@ -23,6 +25,8 @@ frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
       dx(parts.dx),
       channels(parts.channels),
       cameras(parts.cameras),
+      controls(parts.controls),
+      cabinet(parts.cabinet),
       clock_(timers.GetClock()) {}
 
 frmMain::~frmMain() = default;
@@ -53,6 +57,7 @@ void frmMain::Form_Load() {
     game.signAngle = 0;
     deviceReady = Initialise();
     InitMouse();
+    InitControllers();
     SetCamera(CameraPreset("attractmode"));
     if (settings.musicEnabled) {
         using namespace modDirectShow;

@@ -7,11 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include <string>
 
 #include "audio/modDirectShow.h"
+#include "config/ControllerSettings.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
 #include "engine/GameState.h"
@@ -19,14 +23,17 @@
 #include "engine/View.h"
 #include "platform/gfx/D3DTypes.h"
 #include "platform/input/DirectInput.h"
+#include "platform/input/Joysticks.h"
 #include "platform/random/RandomGenerator.h"
 #include "platform/window/Timers.h"
 #include "platform/window/Window.h"
 
-// What the main window uses and others own: the settings and the machine's name (read only), the
-// graphics objects, the sound channels and the camera records.
+// What the main window uses and others own: the settings, the controller and cabinet settings and the
+// machine's name (read only), the graphics objects, the sound channels and the camera records.
 struct frmMainParts {
     const config::Settings& settings;
+    const config::ControlsSettings& controls;
+    const config::CabinetSettings& cabinet;
     const std::string& gameName;
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;
@@ -105,6 +112,16 @@ public:
     std::unique_ptr<input::DirectInput8> directInput;
     std::unique_ptr<input::MouseDevice> mouseDevice;
     int32_t mouseEvent = 0;
+    // One step of the steering wheel as a steering key makes it (-1 left, +1 right); only during a ride.
+    void SteerStep(int direction);
+    // The view key's view cycle.
+    void ChangeView();
+
+    // Joysticks, wheels and gamepads: opened by InitControllers, their events handled by JoystickInput.
+    void InitControllers();
+    void JoystickInput(const input::JoystickEvent& event);
+    void SteerAtRate();
+    std::unique_ptr<input::Joysticks> joysticks;
 
     window::PeriodicTimer timpan;
     window::PeriodicTimer TimWaitToSignal;
@@ -113,6 +130,8 @@ public:
     window::PeriodicTimer timBacktoAttract;
     window::PeriodicTimer Timer2;
     window::PeriodicTimer timreplayloop;
+    window::PeriodicTimer timSteer;     // while a stick or d-pad is out of its centre
+    window::PeriodicTimer timExitHold;  // the two seconds an exit must be held
 
     std::unique_ptr<window::Window> window;
 
@@ -125,6 +144,26 @@ private:
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;
     engine::CameraRecords& cameras;
+    const config::ControlsSettings& controls;
+    const config::CabinetSettings& cabinet;
     window::Clock& clock_;
+
+    // Who holds an exit: a device and what it holds (the keyboard is device -1). The program ends when
+    // the set has not been empty for two seconds.
+    using Holder = std::pair<int32_t, int>;
+    void HoldExit(Holder holder, bool held);
+    std::set<Holder> exitHolders_;
+    // Steering from devices: the deflection of each rate source (a device and its axis, stick or d-pad),
+    // the turn they have made since the last step and when it was last counted; the angle from its centre
+    // at which a wheel made its last step.
+    std::map<Holder, double> rateDeflection_;
+    double rateTurn_ = 0;
+    uint32_t rateTick_ = 0;
+    double steppedAngle_ = 0;
+    std::map<int32_t, std::set<int>> padButtonsHeld_;
+    void SteerTo(double angle);
+    void SetRateDeflection(Holder source, double deflection);
+    void PadButton(const input::JoystickEvent& event);
+    void BoundButton(const input::JoystickEvent& event);
     bool loaded_ = false;
 };

@@ -35,36 +35,38 @@ constexpr uint32_t kMouseItemsPerRead = 10;
 
 }  // namespace
 
+void frmMain::SteerStep(int direction) {
+    if (game.attractMode || !game.driving) return;
+    game.wheelAngle = game.wheelAngle + 5 * direction;
+    if (direction < 0 && game.wheelAngle < 0) game.wheelAngle = 360;
+    if (direction > 0 && game.wheelAngle > 360) game.wheelAngle = 0;
+    updateScoreBoard();
+    WheelClick(channels.wheelChannel);
+}
+
+void frmMain::ChangeView() {
+    if (game.attractMode || timpan.Enabled()) return;
+    game.viewName = NextDriverView(game.viewName);
+    PanTo(game.viewName);
+}
+
 void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t) {
+    // A cabinet's exit key starts its hold on going down (auto-repeats change nothing).
+    if (cabinet.holdToExit && settings.keyExit != 0 && keyCode == static_cast<uint16_t>(settings.keyExit))
+        HoldExit({-1, 0}, true);
     const config::KeyBinding* binding = config::BindingForKey(settings, KeyEdge::Down, keyCode);
     if (!binding) return;
-    const bool steering = !game.attractMode && game.driving;
     switch (binding->action) {
-        case KeyAction::P1Left:
-            if (!steering) return;
-            game.wheelAngle = game.wheelAngle - 5;
-            if (game.wheelAngle < 0) game.wheelAngle = 360;
-            updateScoreBoard();
-            WheelClick(channels.wheelChannel);
-            break;
-        case KeyAction::P1Right:
-            if (!steering) return;
-            game.wheelAngle = game.wheelAngle + 5;
-            if (game.wheelAngle > 360) game.wheelAngle = 0;
-            updateScoreBoard();
-            WheelClick(channels.wheelChannel);
-            break;
-        case KeyAction::ViewChange:
-            if (game.attractMode || timpan.Enabled()) return;
-            game.viewName = NextDriverView(game.viewName);
-            PanTo(game.viewName);
-            break;
-        default:
-            break;
+        case KeyAction::P1Left: SteerStep(-1); break;
+        case KeyAction::P1Right: SteerStep(+1); break;
+        case KeyAction::ViewChange: ChangeView(); break;
+        default: break;
     }
 }
 
 void frmMain::Form_KeyUp(uint16_t keyCode, uint16_t shift) {
+    if (cabinet.holdToExit && settings.keyExit != 0 && keyCode == static_cast<uint16_t>(settings.keyExit))
+        HoldExit({-1, 0}, false);
     // A key released while a modifier is held is seen as the modifier mask.
     if (shift != 0) keyCode = shift;
     const config::KeyBinding* binding = config::BindingForKey(settings, KeyEdge::Up, keyCode);
@@ -72,7 +74,9 @@ void frmMain::Form_KeyUp(uint16_t keyCode, uint16_t shift) {
     switch (binding->action) {
         case KeyAction::Start1: RequestStart(); break;
         case KeyAction::CoinUp: InsertCoin(); break;
-        case KeyAction::Exit: KillEngine(); break;
+        case KeyAction::Exit:
+            if (!cabinet.holdToExit) KillEngine();
+            break;
         default: break;
     }
 }

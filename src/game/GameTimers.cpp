@@ -90,5 +90,6 @@ void frmMain::KillEngine() {
     // The mouse device goes before the DirectInput object that made it.
     mouseDevice.reset();
     directInput.reset();
+    joysticks.reset();
     endProgram(0);
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "config/ConfigFile.h"
+#include "config/ControllerSettings.h"
 #include "config/FrmCfg.h"
 #include "config/MachineFiles.h"
 #include "platform/files/Files.h"
@@ -17,6 +18,8 @@ Outcome StartUp(Program& program, const CommandLine& commandLine) {
     config::loadcfg(program.settings);
     program.extraSettings = config::IniFile::Load(config::ExtraSettingsReadPath(), std::cerr);
     ApplyForThisRun(commandLine, program.extraSettings);
+    program.controls = config::ReadSettings(program.extraSettings, config::kControlsKeys, std::cerr);
+    program.cabinet = config::ReadSettings(program.extraSettings, config::kCabinetKeys, std::cerr);
     const std::string command = CommandText(commandLine.machineArguments);
     if (command == "-cfg") return Outcome::SettingsDialog;
     program.gameName = GameNameFromCommand(command);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/modDirectShow.h"
+#include "config/ControllerSettings.h"
 #include "config/IniFile.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
@@ -17,13 +18,16 @@ namespace MainModule {
 
 struct Program {
     // The main window's timers run on `timers`.
-    explicit Program(window::TimerSet& timers) : mainWindow(timers, {settings, gameName, dx, channels, cameras}) {}
+    explicit Program(window::TimerSet& timers) : mainWindow(timers, {settings, controls, cabinet, gameName, dx, channels, cameras}) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     config::Settings settings;
     // The extra settings (lumdrv.ini) with the command line's options for this run.
     config::IniFile extraSettings;
+    // Its joystick and cabinet keys.
+    config::ControlsSettings controls;
+    config::CabinetSettings cabinet;
     // The machine's name, lower case; selects the asset folders, the logo files and the music file.
     std::string gameName;
     engine::DirectXObjects dx;

@@ -30,7 +30,7 @@ uint32_t WindowIdOf(const SDL_Event& event) {
 }
 
 void DispatchSdlEvents() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;  // neither a window nor a joystick yet
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         for (auto& listener : State().listeners) listener(&event);

@@ -14,12 +14,6 @@ using namespace testing_support;
 
 class ControlsTest : public GameFixture {
 protected:
-    // The frame the roulette draws after `drawn` earlier draws.
-    static int16_t FrameNumber(int drawn) {
-        platform::RandomGenerator generator;
-        for (int i = 0; i < drawn; ++i) generator.Next();
-        return static_cast<int16_t>(std::nearbyint(generator.Next() * 20.0));
-    }
     // Puts the machine into a ride without timers, so that only the keys move anything.
     void Driving() {
         state->attractMode = false;
@@ -208,7 +202,7 @@ TEST_F(ControlsTest, MouseThatCannotBeSetUpLeavesTheKeys) {
         scripted->mouse->failAt = failing;
         auto* log = scripted->mouse.get();
         program->dx.dxRoot = std::move(scripted);
-        frmMain other(timers, {program->settings, program->gameName, program->dx, program->channels, program->cameras});
+        frmMain other(timers, {program->settings, program->controls, program->cabinet, program->gameName, program->dx, program->channels, program->cameras});
         EXPECT_NO_THROW(other.InitMouse());
         EXPECT_EQ(log->calls.back().rfind(failing, 0), 0u) << "the steps after the failing one are not taken";
         EXPECT_EQ(other.mouseDevice, nullptr);

@@ -1,5 +1,9 @@
 #include "GameFixture.h"
 
+#include <cmath>
+
+#include "platform/random/RandomGenerator.h"
+
 namespace testing_support {
 
 void GameFixture::SetUp() {
@@ -77,6 +81,12 @@ void GameFixture::PlayUntilRide() {
     RunUntil([&] { return !form->timpan.Enabled(); }, 5000);
     Press(kStart);
     RunUntil([&] { return state->driving; }, 5000);
+}
+
+int16_t GameFixture::FrameNumber(int drawn) {
+    platform::RandomGenerator generator;
+    for (int i = 0; i < drawn; ++i) generator.Next();
+    return static_cast<int16_t>(std::nearbyint(generator.Next() * 20.0));
 }
 
 }  // namespace testing_support

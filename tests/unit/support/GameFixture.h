@@ -36,6 +36,8 @@ protected:
 
     // Coin, then start once the card has arrived; returns when the ride has begun.
     void PlayUntilRide();
+    // The frame the roulette draws after `drawn` earlier draws.
+    static int16_t FrameNumber(int drawn);
 
     ScriptedGraphFactory graphs;  // every sound the game loads
     window::FakeClock clock{100000};

@@ -1,0 +1,69 @@
+#include "config/ControllerSettings.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace config {
+namespace {
+
+bool IsGuid(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// A binding of an axis or button ("GUID axis 0", `kind` "axis" or "button"); an empty text binds nothing.
+IniKey<ControlsSettings> Binding(std::string key, DeviceBinding ControlsSettings::*member, const std::string& kind) {
+    return Key(
+        "controls", std::move(key), member, DeviceBinding{}, "a device GUID, \"" + kind + "\" and a number",
+        [kind](const std::string& text) -> std::optional<DeviceBinding> {
+            std::istringstream words(text);
+            std::string guid, word, number, extra;
+            if (!(words >> guid)) return DeviceBinding{};
+            words >> word >> number;
+            auto value = ParseWhole(number, 0, 255);
+            if (!IsGuid(guid) || !IniNamesMatch(word, kind) || !value || (words >> extra)) return std::nullopt;
+            return DeviceBinding{guid, static_cast<int>(*value)};
+        },
+        [kind](const DeviceBinding& binding) {
+            return binding.Bound() ? binding.guid + " " + kind + " " + std::to_string(binding.number) : std::string();
+        });
+}
+
+}  // namespace
+
+input::AxisShape ControlsSettings::SteerShape() const {
+    const double modeDeadZone = steerMode == SteerMode::Rate ? kStickDeadZone : 0;
+    return {steerDeadZone.value_or(modeDeadZone), steerSaturation, steerReverse, steerSensitivity};
+}
+
+const IniTable<ControlsSettings> kControlsKeys = {
+    Binding("steer", &ControlsSettings::steer, "axis"),
+    Choice("controls", "steer_mode", &ControlsSettings::steerMode, SteerMode::Absolute,
+           {{"absolute", SteerMode::Absolute}, {"rate", SteerMode::Rate}}),
+    Number("controls", "steer_range", &ControlsSettings::steerRange, 270.0, 30.0, 1080.0),
+    Number("controls", "steer_speed", &ControlsSettings::steerSpeed, 180.0, 10.0, 2000.0),
+    Key("controls", "steer_dead_zone", &ControlsSettings::steerDeadZone, std::optional<double>(),
+        "auto or a number from 0 to 0.9",
+        [](const std::string& text) -> std::optional<std::optional<double>> {
+            if (IniNamesMatch(text, "auto")) return std::optional<double>();
+            if (auto value = ParseDecimal(text, 0, 0.9)) return value;
+            return std::nullopt;
+        },
+        [](const std::optional<double>& value) { return value ? DecimalText(*value) : std::string("auto"); }),
+    Number("controls", "steer_saturation", &ControlsSettings::steerSaturation, 1.0, 0.1, 1.0),
+    YesNo("controls", "steer_reverse", &ControlsSettings::steerReverse, false),
+    Number("controls", "steer_sensitivity", &ControlsSettings::steerSensitivity, 1.0, 0.1, 10.0),
+    Binding("coin", &ControlsSettings::coin, "button"),
+    Binding("start", &ControlsSettings::start, "button"),
+    Binding("view", &ControlsSettings::view, "button"),
+    Binding("exit", &ControlsSettings::exit, "button"),
+};
+
+const IniTable<CabinetSettings> kCabinetKeys = {
+    YesNo("cabinet", "input_without_focus", &CabinetSettings::inputWithoutFocus, false),
+    YesNo("cabinet", "hold_to_exit", &CabinetSettings::holdToExit, false),
+};
+
+}  // namespace config

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "config/ControllerSettings.h"
+#include "config/IniFile.h"
+
+namespace {
+
+const std::string kWheel = "030000006d04000029c2000011010000";
+const std::string kAbsentPad = "050000005e040000e002000030110000";
+
+config::IniFile Parse(const std::string& text, std::ostream& warnings) {
+    return config::IniFile::Parse(text, "lumdrv.ini", warnings);
+}
+
+}  // namespace
+
+TEST(ControllerSettingsTest, NothingSetIsTodaysBehaviour) {
+    std::ostringstream warnings;
+    const auto controls = config::ReadSettings(Parse("", warnings), config::kControlsKeys, warnings);
+    const auto cabinet = config::ReadSettings(Parse("", warnings), config::kCabinetKeys, warnings);
+    EXPECT_FALSE(controls.steer.Bound());
+    EXPECT_FALSE(controls.coin.Bound() || controls.start.Bound() || controls.view.Bound() || controls.exit.Bound());
+    EXPECT_EQ(controls.steerMode, config::SteerMode::Absolute);
+    EXPECT_EQ(controls.steerRange, 270);
+    EXPECT_FALSE(cabinet.inputWithoutFocus);
+    EXPECT_FALSE(cabinet.holdToExit);
+    EXPECT_EQ(warnings.str(), "");
+    // Each mode's own dead zone: none for a wheel, some for a stick.
+    EXPECT_EQ(controls.SteerShape().deadZone, 0);
+    auto stick = controls;
+    stick.steerMode = config::SteerMode::Rate;
+    EXPECT_EQ(stick.SteerShape().deadZone, config::kStickDeadZone);
+}
+
+TEST(ControllerSettingsTest, BindingsRoundTripByGuidKeepingAbsentDevicesAndOtherLines) {
+    const std::string text = "# my cabinet\n[controls]\nsteer = " + kWheel + " axis 0\nsteer_mode = rate\n"
+                             "steer_dead_zone = 0.05\nsteer_reverse = yes\ncoin = " + kAbsentPad + " button 6\n"
+                             "mystery = kept\n[cabinet]\nhold_to_exit = yes\n";
+    std::ostringstream warnings;
+    config::IniFile file = Parse(text, warnings);
+    auto controls = config::ReadSettings(file, config::kControlsKeys, warnings);
+    const auto cabinet = config::ReadSettings(file, config::kCabinetKeys, warnings);
+    EXPECT_EQ(warnings.str(), "");
+    EXPECT_EQ(controls.steer, (config::DeviceBinding{kWheel, 0}));
+    EXPECT_EQ(controls.coin, (config::DeviceBinding{kAbsentPad, 6}));
+    EXPECT_EQ(controls.steerMode, config::SteerMode::Rate);
+    EXPECT_EQ(controls.steerDeadZone, 0.05);
+    EXPECT_TRUE(controls.steerReverse);
+    EXPECT_TRUE(cabinet.holdToExit);
+
+    // Written back unchanged, the file is as it was; a new binding is added to its section.
+    config::WriteSettings(file, config::kControlsKeys, controls);
+    config::WriteSettings(file, config::kCabinetKeys, cabinet);
+    EXPECT_EQ(file.Text(), text);
+    controls.start = {kWheel, 1};
+    controls.steerDeadZone.reset();
+    config::WriteSettings(file, config::kControlsKeys, controls);
+    const auto again = config::ReadSettings(Parse(file.Text(), warnings), config::kControlsKeys, warnings);
+    EXPECT_EQ(again.start, (config::DeviceBinding{kWheel, 1}));
+    EXPECT_EQ(again.coin, controls.coin);
+    EXPECT_FALSE(again.steerDeadZone.has_value());
+    EXPECT_NE(file.Text().find("mystery = kept"), std::string::npos);
+}
+
+TEST(ControllerSettingsTest, BadBindingsAndValuesTakeTheDefaultWithOneLineEach) {
+    for (const char* line : {"steer = " "030000006d04000029c2000011010000 button 0", "steer = nonsense axis 0",
+                             "steer = 030000006d04000029c2000011010000 axis", "steer = 030000006d04000029c2000011010000 axis 999",
+                             "steer = 030000006d04000029c2000011010000 axis 0 more", "steer_mode = sideways",
+                             "steer_dead_zone = 0.95", "steer_saturation = 0"}) {
+        SCOPED_TRACE(line);
+        std::ostringstream warnings;
+        const auto controls =
+            config::ReadSettings(Parse(std::string("[controls]\n") + line + "\n", warnings), config::kControlsKeys, warnings);
+        EXPECT_FALSE(controls.steer.Bound());
+        EXPECT_EQ(controls.steerMode, config::SteerMode::Absolute);
+        EXPECT_EQ(controls.SteerShape().deadZone, 0);
+        EXPECT_EQ(controls.steerSaturation, 1);
+        const std::string said = warnings.str();
+        EXPECT_NE(said.find("lumdrv.ini:2"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
