@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "config/MachineFiles.h"
+#include "config/MachineFolders.h"
 #include "platform/files/Files.h"
 
 frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
@@ -45,7 +46,7 @@ void frmMain::Form_Load() {
     signSpinAxis = {0, 0, 1};
 
     window = window::CreateSdlWindow({"Lumen Drive", 640, 480, /*centred=*/true, /*opengl=*/true,
-                                      files::InProgramFolder(kGraphicsFolder + kIcon)});
+                                      InMachineFolders(kGraphicsFolder + kIcon)});
     window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
                             [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
                             [this] { KillEngine(); }});
@@ -61,7 +62,7 @@ void frmMain::Form_Load() {
     SetCamera(CameraPreset("attractmode"));
     if (settings.musicEnabled) {
         using namespace modDirectShow;
-        LoadMP3(channels.musicChannel, files::InProgramFolder(kMusicFolder + Music(gameName)));
+        LoadMP3(channels.musicChannel, InMachineFolders(kMusicFolder + Music(gameName)));
         SetPlayBackVolume(channels.musicChannel, -25);
         PlayMP3(channels.musicChannel);
     }

@@ -2,6 +2,7 @@
 
 #include "audio/modDirectShow.h"
 #include "config/MachineFiles.h"
+#include "config/MachineFolders.h"
 #include "engine/frmMain.h"
 #include "game/SoundRewind.h"
 #include "platform/files/Files.h"
@@ -10,7 +11,7 @@ void frmMain::InsertCoin() {
     // The count stops at its largest value rather than wrapping to a negative one; the coin still sounds.
     if (game.credits < std::numeric_limits<int16_t>::max()) ++game.credits;
     using namespace machine_files;
-    modDirectShow::LoadMP3(channels.fxChannel, files::InProgramFolder(kSoundFxFolder + kCoinSound));
+    modDirectShow::LoadMP3(channels.fxChannel, InMachineFolders(kSoundFxFolder + kCoinSound));
     modDirectShow::PlayMP3(channels.fxChannel);
     if (game.attractMode) {
         game.cabinetAngle = 180;

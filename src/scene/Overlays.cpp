@@ -1,7 +1,7 @@
 #include "scene/Overlays.h"
 
 #include "config/MachineFiles.h"
-#include "platform/files/Files.h"
+#include "scene/MachineLayout.h"
 #include "scene/TextureRequest.h"
 
 namespace scene {
@@ -17,14 +17,6 @@ void LoadOverlayTexture(LoadPipeline& pipeline, const std::string& path, double 
                         std::shared_ptr<gfx::Texture>& slot) {
     pipeline.Texture(path, RequestedTexels(width), RequestedTexels(height), gfx::POOL_DEFAULT,
                      [&slot](std::shared_ptr<gfx::Texture> texture) { slot = std::move(texture); });
-}
-
-std::string GraphicsFile(const std::string& name) { return files::InProgramFolder(kGraphicsFolder + name); }
-
-// The game's own logo half, or the default game's when the game has none.
-std::string LogoPath(const std::string& gameName, int half) {
-    const std::string own = GraphicsFile(LogoHalf(gameName, half));
-    return files::FileExists(own) ? own : GraphicsFile(LogoHalf(kDefaultGame, half));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 const std::vector<CommandOption> kOptions = {
     {"--help", "", "show this help and end"},
     {"--version", "", "show the program's name and version and end"},
+    {"--check", "", "check MACHINE's files as the game would load them, without playing; status 0 when it plays"},
+    {"--json", "", "with --check: print the check as JSON"},
+    {"--new", "", "copy the built-in machine into your machines folder as MACHINE, ready to edit"},
 };
 
 const CommandOption* FindOption(const std::vector<CommandOption>& options, std::string_view name) {
@@ -60,8 +63,10 @@ std::string HelpText() {
         "\nFiles:\n"
         "  settings       " + files::Resolve(config::ConfigPath()) + "\n"
         "  more settings  " + files::Resolve(config::ExtraSettingsPath()) + "\n"
-        "  machines       " + files::ProgramFolder() + "/models/NAME/ with graphics/, music/ and \"sound fx/\"\n"
-        "\nExit status: 0 when the player quits, 1 when the machine cannot run, 2 for a wrong option.\n";
+        "  machines       " + files::UserDataFolder() + "/models/NAME/, then\n"
+        "                 " + files::ProgramFolder() + "/models/NAME/, each with graphics/, music/ and \"sound fx/\"\n"
+        "\nExit status: 0 when the player quits (or --check finds that the machine plays), 1 when the machine cannot\n"
+        "run, 2 for a wrong option.\n";
     return text;
 }
 

@@ -6,10 +6,12 @@
 #include "config/ControllerSettings.h"
 #include "config/FrmCfg.h"
 #include "config/MachineFiles.h"
+#include "config/MachineFolders.h"
 #include "platform/files/Files.h"
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Window.h"
 #include "startup/GameName.h"
+#include "startup/MachineCheck.h"
 #include "startup/frmLoading.h"
 
 namespace MainModule {
@@ -23,14 +25,26 @@ Outcome StartUp(Program& program, const CommandLine& commandLine) {
     const std::string command = CommandText(commandLine.machineArguments);
     if (command == "-cfg") return Outcome::SettingsDialog;
     program.gameName = GameNameFromCommand(command);
-    if (!files::EntryExists(files::InProgramFolder(machine_files::kModelsFolder + program.gameName)))
+    if (!files::EntryExists(machine_files::InMachineFolders(machine_files::kModelsFolder + program.gameName)))
         return Outcome::NoModelEntry;
     return Outcome::Loading;
+}
+
+int AnswerAboutMachine(const CommandLine& commandLine) {
+    const std::string command = CommandText(commandLine.machineArguments);
+    if (commandLine.Has("--new")) return NewMachine(command, std::cout, std::cerr);
+    config::Settings settings;
+    config::loadcfg(settings);
+    const MachineReport report = CheckMachine(GameNameFromCommand(command), settings.maxTexSize);
+    if (commandLine.Has("--json")) PrintReportJson(report, std::cout);
+    else PrintReport(report, std::cout);
+    return report.Plays() ? 0 : 1;
 }
 
 int Main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (auto status = AnswerAtOnce(commandLine, std::cout, std::cerr)) return *status;
+    if (commandLine.Has("--check") || commandLine.Has("--new")) return AnswerAboutMachine(commandLine);
     window::PreparePlatform();
     try {
         // The program and the loading window live to the end of the process and are never destroyed: the

@@ -9,6 +9,9 @@ namespace MainModule {
 // The process's entry: reads the command line, runs StartUp and the window system; returns the exit status.
 int Main(int argc, char** argv);
 
+// "--check" and "--new": answers about the machine on the command line, with the exit status.
+int AnswerAboutMachine(const CommandLine& commandLine);
+
 // What the start-up routine decided.
 enum class Outcome { SettingsDialog, NoModelEntry, Loading };
 

@@ -1,6 +1,7 @@
 #include "startup/frmLoading.h"
 
 #include "config/MachineFiles.h"
+#include "config/MachineFolders.h"
 #include "engine/frmMain.h"
 #include "platform/files/Files.h"
 
@@ -11,7 +12,7 @@ frmLoading::frmLoading(window::TimerSet& timers, frmMain& mainWindow)
 
 void frmLoading::Show() {
     window_ = window::CreateSdlWindow({"Loading....", 312, 206, /*centred=*/true, /*opengl=*/false,
-                                        files::InProgramFolder(kGraphicsFolder + kIcon)});
+                                        InMachineFolders(kGraphicsFolder + kIcon)});
     // Closing the loading window before the game has opened ends the program; afterwards it only goes away.
     window_->SetKeyHandlers({nullptr, nullptr, [this] {
                                  if (!mainWindow_.window) mainWindow_.endProgram(0);
@@ -23,7 +24,7 @@ void frmLoading::Show() {
 }
 
 // The splash picture covers the whole window.
-void frmLoading::Form_Resize() { window_->ShowPicture(files::InProgramFolder(kGraphicsFolder + kSplash)); }
+void frmLoading::Form_Resize() { window_->ShowPicture(InMachineFolders(kGraphicsFolder + kSplash)); }
 
 // Shows the main window; its first showing runs the game and returns only when the program ends.
 void frmLoading::timFormLoad_Timer() { mainWindow_.Show(); }

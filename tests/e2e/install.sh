@@ -45,6 +45,11 @@ play_and_quit Escape
 start_program_at env PATH="$prefix/bin:$PATH" "$command"
 play_and_quit Escape
 
+# A machine "mine" in the program folder whose cabinet would end the game with an error, to be overridden
+# by the user's own machine of that name.
+mkdir -p "$prefix/lib/lumdrv/models/mine/cabinet"
+echo "not a mesh" >"$prefix/lib/lumdrv/models/mine/cabinet/mine.x"
+
 # Installed where the user cannot write.
 chmod -R a-w "$prefix"
 before=$(cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
@@ -52,6 +57,17 @@ as_user() {
   runuser -u nobody -- env HOME="$user_home" XDG_CONFIG_HOME="$user_home/config" DISPLAY="$DISPLAY" \
     SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$@"
 }
+
+# The user makes a machine of their own: it lives in their data folder, checks clean, and plays in place of
+# the program folder's machine of the same name.
+as_user "$prefix/bin/lumdrv" --new mine >"$work/out" 2>"$work/err" || fail "--new as the user: $(cat "$work/err")"
+[ -f "$user_home/.local/share/lumdrv/models/mine/cabinet/mine.x" ] || fail "--new wrote nothing in the user's folder"
+as_user "$prefix/bin/lumdrv" --check mine >"$work/out" 2>"$work/err" || fail "--check mine: $(cat "$work/out")"
+grep -q "^cabinet mesh: user folder $user_home/.local/share/lumdrv/models/mine/cabinet/mine.x" "$work/out" ||
+  fail "the user's cabinet was not found first: $(grep "cabinet mesh" "$work/out")"
+start_program_at as_user "$prefix/bin/lumdrv" mine
+play_and_quit Escape
+[ -z "$(grep "Run-time error" "$work/err")" ] || fail "the user's machine reported an error: $(cat "$work/err")"
 
 start_program_at as_user "$prefix/bin/lumdrv" -cfg
 settings=$(wait_for_window "^Game Settings$" 20) || fail "no settings window; stderr: $(cat "$work/err")"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "../support/ImageFixtures.h"
 #include "config/Settings.h"
@@ -365,4 +366,40 @@ TEST_F(InitGeometryTest, WhatCameBeforeTheFailingFileIsInPlaceAndNothingAfterIt)
     // Exactly the device objects of the files before it were made, in loading order.
     EXPECT_EQ(device->CallsOf(Op::CreateMesh).size(), 3u);
     EXPECT_EQ(device->CallsOf(Op::CreateTexture).size(), 3u + 3 + 6);
+}
+
+// A machine in the user's machines folder plays, and each of its files comes first there: what the
+// user's folder lacks comes from the program folder, and a user's file also takes the place of the
+// default machine's file of the same name.
+TEST_F(InitGeometryTest, TheUsersMachinesFolderIsSearchedFirstFileByFile) {
+    const fs::path user = root.string() + "-user";
+    const char* savedData = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> saved = savedData ? std::optional<std::string>(savedData) : std::nullopt;
+    setenv("XDG_DATA_HOME", user.c_str(), 1);
+    const auto write = [&](const std::string& path, const std::vector<std::string>& textures) {
+        fs::create_directories((user / "lumdrv" / path).parent_path());
+        std::ofstream(user / "lumdrv" / path) << MeshText(textures);
+    };
+    write("models/mine/cabinet/mine.x", {"own.png", "body.png", "lmdrx-upper.png"});
+    fixtures::WriteImage(user / "lumdrv/models/mine/cabinet/own.png", 5, 3);
+    fixtures::WriteImage(user / "lumdrv/models/lumdrv/sign/sign.png", 2, 8);
+    program.gameName = "mine";
+    bool loaded = false;
+    std::string error;
+    try {
+        loaded = form.InitGeometry();
+    } catch (const platform::PlatformError& e) {
+        error = e.Description();
+    }
+    if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    fs::remove_all(user);
+    ASSERT_TRUE(loaded) << error;
+    const auto& cabinet = form.scene.cabinet.textures;
+    ASSERT_EQ(cabinet.size(), 3u);
+    EXPECT_EQ(SizeOf(cabinet[0]), Size(5, 3));    // the user's own
+    EXPECT_EQ(SizeOf(cabinet[1]), Size(16, 16));  // the default machine's, from the program folder
+    EXPECT_EQ(SizeOf(cabinet[2]), Size(40, 30));
+    EXPECT_EQ(SizeOf(form.scene.sign.textures.at(0)), Size(2, 8));  // the user's file before the program's
+    EXPECT_EQ(SizeOf(form.scene.backglassFrames[20]), Size(32, 24));
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Where a machine's files are looked for: the user's own machines folder (files::UserDataFolder), then the
+// program folder. Both hold the same sub-folders (models\, graphics\, music\, "sound fx\"), so a machine the
+// user adds, or one file of it, takes the place of the same file below the program folder.
+
+#include <string>
+
+namespace machine_files {
+
+// Which of the machine folders a path lies in.
+enum class Place { UserFolder, ProgramFolder, Neither };
+
+// A path below the machine folders, written as the system writes it ("\\models\\lumdrv\\sign\\sign.x"): in
+// the user's folder when a file or folder of that name is there, else in the program folder (also when it
+// is in neither).
+std::string InMachineFolders(const std::string& relativePath);
+
+// The machine folder the path lies in, with "." , ".." and symbolic links followed: a name leading out of
+// both (a texture named "..\..\x", a link to elsewhere) lies in neither.
+Place PlaceOf(const std::string& path);
+
+}  // namespace machine_files

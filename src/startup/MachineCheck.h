@@ -1,0 +1,45 @@
+#pragma once
+// "--check": what the game would make of a machine's files, found and read by the game's own rules and
+// loaders, without opening a window. "--new": a copy of the built-in machine to start a new one from.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace MainModule {
+
+struct CheckedFile {
+    std::string role;   // "cabinet mesh", "cabinet texture", "backglass frame 07", "music", ...
+    std::string path;   // on disk; empty when found nowhere
+    std::string place;  // "user folder", "program folder", "built-in machine" or "missing"
+    std::string about;  // what it is: triangles and materials, picture size, sound length
+};
+
+struct MachineProblem {
+    std::string path;
+    std::optional<int> errorNumber;  // the error the game reports; none for what the game passes over
+    std::string text;
+    bool stopsTheGame = false;
+};
+
+struct MachineReport {
+    std::string machine;
+    std::vector<CheckedFile> files;
+    std::vector<MachineProblem> problems;
+    bool Plays() const;
+};
+
+// Checks the machine `gameName` with textures limited to `maxTexSize` (the texture quality setting).
+MachineReport CheckMachine(const std::string& gameName, double maxTexSize);
+
+// One line per file, then one per problem, then the verdict.
+void PrintReport(const MachineReport& report, std::ostream& out);
+void PrintReportJson(const MachineReport& report, std::ostream& out);
+
+// Copies the built-in machine to the user's machines folder as `name`, each file renamed after it; prints
+// where on `out`. Status 0, or 1 with the reason on `err` (a name that is no plain name, a machine of
+// that name already there, a file that cannot be written).
+int NewMachine(const std::string& name, std::ostream& out, std::ostream& err);
+
+}  // namespace MainModule
