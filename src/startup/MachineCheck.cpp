@@ -161,8 +161,8 @@ private:
             Problem(path, std::nullopt, role + " is missing: the game plays silence instead", false);
             return;
         }
-        const auto file = media::SoundFile::Open(path);
-        if (!file || !media::DecodeSoundFile(path, file->Info().samplerate)) {
+        const auto file = media::SoundFile::Open(files::Resolve(path));
+        if (!file || !media::DecodeSoundFile(files::Resolve(path), file->Info().samplerate)) {
             Add(role, path, path, "cannot be played");
             Problem(path, std::nullopt, role + " cannot be decoded: the game plays silence instead", false);
             return;
