@@ -32,14 +32,16 @@ public:
         const std::optional<std::string> cabinetFolder = CheckPart("cabinet", scene::CabinetPlace(gameName_), true);
         if (cabinetFolder) CheckFrames(*cabinetFolder);
         for (int half = 1; half <= 2; ++half)
-            CheckPicture("logo " + std::to_string(half), scene::LogoPath(gameName_, half), LogoHalf(gameName_, half), {});
-        CheckPicture("coin prompt", scene::GraphicsFile(kCoinPrompt), kCoinPrompt, {});
-        CheckPicture("start prompt", scene::GraphicsFile(kStartPrompt), kStartPrompt, {});
+            CheckPicture("logo " + std::to_string(half), scene::LogoPath(gameName_, half),
+                     scene::GraphicsFile(LogoHalf(gameName_, half)), scene::TextureSize{});
+        CheckPicture("coin prompt", scene::GraphicsFile(kCoinPrompt), "", scene::TextureSize{});
+        CheckPicture("start prompt", scene::GraphicsFile(kStartPrompt), "", scene::TextureSize{});
         CheckSound("music", InMachineFolders(kMusicFolder + Music(gameName_)));
         CheckSound("coin sound", InMachineFolders(kSoundFxFolder + kCoinSound));
         CheckSound("wheel sound", InMachineFolders(kSoundFxFolder + kWheelSound));
         CheckSound("bell sound", InMachineFolders(kSoundFxFolder + kBellSound));
-        CheckUnusedFiles();
+        // Which files a mesh that cannot be read would name is not known: no file is called unused then.
+        if (cabinetFolder && everyMeshRead_) CheckUnusedFiles();
         return report_;
     }
 
@@ -78,6 +80,7 @@ private:
             contents = gfx::ReadMeshFile(meshPath);
         } catch (const platform::PlatformError& error) {
             Add(part + " mesh", meshPath, ownMesh, "cannot be read");
+            everyMeshRead_ = false;
             Error(meshPath, error);
             return std::nullopt;
         }
@@ -114,7 +117,9 @@ private:
             Problem(path, std::nullopt, "texture " + name + " is found in neither folder: its material is drawn untextured", false);
             return;
         }
-        CheckPicture(role, path, own, std::nullopt);
+        // A backglass image found nowhere is still loaded, at its file's own size.
+        const bool found = scene::TextureFileExists(path);
+        CheckPicture(role, path, own, found ? std::nullopt : std::optional<scene::TextureSize>(scene::TextureSize{}));
     }
 
     // A picture decoded as the game decodes it, at the size the game asks for (`size`: the size of
@@ -122,10 +127,12 @@ private:
     void CheckPicture(const std::string& role, const std::string& path, const std::string& own,
                       std::optional<scene::TextureSize> size) {
         try {
+            // In the game's order: a picture loaded at a given size is decoded without being sized first.
+            if (size) gfx::ReadTextureImage(path, size->width, size->height);
             const scene::TextureSize fileSize = scene::ImageFileSize(path);
             const scene::TextureSize requested =
                 size ? *size : scene::LimitedSize(fileSize.width, fileSize.height, maxTexSize_);
-            gfx::ReadTextureImage(path, requested.width, requested.height);
+            if (!size) gfx::ReadTextureImage(path, requested.width, requested.height);
             std::string about = std::to_string(fileSize.width) + " x " + std::to_string(fileSize.height);
             if (requested.width != 0 && requested.height != 0 &&
                 (requested.width != fileSize.width || requested.height != fileSize.height))
@@ -196,6 +203,7 @@ private:
     const double maxTexSize_;
     MachineReport report_;
     std::set<std::string> used_;
+    bool everyMeshRead_ = true;
 };
 
 std::string JsonText(const std::string& text) {

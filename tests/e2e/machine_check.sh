@@ -23,7 +23,7 @@ json() { /usr/bin/python3 -c "import json, sys; r = json.load(open(sys.argv[1]))
 check
 [ "$check_status" = 0 ] || fail "the default machine: status $check_status: $(cat "$work/check")"
 grep -q "^0 problems; the machine plays$" "$work/check" || fail "the default machine: $(tail -n 3 "$work/check")"
-[ "$(json 'len(r["problems"]), r["plays"]')" = "(0, True)" ] || fail "the default machine in JSON: $(cat "$work/check.json")"
+[ "$(json 'len(r["problems"]), r["plays"]')" = "0 True" ] || fail "the default machine in JSON: $(cat "$work/check.json")"
 [ "$(json 'len([f for f in r["files"] if f["role"].startswith("backglass frame")])')" = 20 ] || fail "not 20 frames listed"
 grep -q "^cabinet mesh: program folder .*/models/lumdrv/cabinet/lumdrv.x ([0-9]* triangles, [0-9]* materials, textures .*lmdrx-upper.png" \
   "$work/check" || fail "the cabinet mesh line: $(grep "cabinet mesh" "$work/check")"
