@@ -5,6 +5,7 @@ find_package(SDL2 REQUIRED CONFIG)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)
+pkg_check_modules(GIFLIB REQUIRED IMPORTED_TARGET libgif)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 find_package(ZLIB REQUIRED)
@@ -14,6 +15,6 @@ find_package(Threads REQUIRED)
 
 add_library(lumdrv_platform_deps INTERFACE)
 target_link_libraries(lumdrv_platform_deps INTERFACE
-  SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_IMAGE PkgConfig::SPNG PkgConfig::SNDFILE
+  SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_IMAGE PkgConfig::SPNG PkgConfig::GIFLIB PkgConfig::SNDFILE
   ZLIB::ZLIB ${FLTK_LIBRARIES} Threads::Threads)
 target_include_directories(lumdrv_platform_deps INTERFACE ${FLTK_INCLUDE_DIR})

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gif_lib.h>
 #include <spng.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -54,6 +56,91 @@ Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& fileName) 
     return image;
 }
 
+// The bytes not yet read of a GIF in memory, for the GIF decoder's input function.
+struct GifSource {
+    const uint8_t* data;
+    size_t left;
+};
+
+int ReadGifBytes(GifFileType* gif, GifByteType* out, int count) {
+    auto* source = static_cast<GifSource*>(gif->UserData);
+    const size_t n = std::min(source->left, static_cast<size_t>(std::max(count, 0)));
+    std::memcpy(out, source->data, n);
+    source->data += n;
+    source->left -= n;
+    return static_cast<int>(n);
+}
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+
+// The rows of a picture in the order the file stores them: top to bottom, or interlaced in four passes.
+std::vector<int> GifRowOrder(int height, bool interlaced) {
+    std::vector<int> rows;
+    rows.reserve(height);
+    if (!interlaced) {
+        for (int y = 0; y < height; ++y) rows.push_back(y);
+        return rows;
+    }
+    constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = kStart[pass]; y < height; y += kStep[pass]) rows.push_back(y);
+    return rows;
+}
+
+// The first picture of a GIF at its own size, in RGBA as the image library gave it: colours from the
+// picture's table (else the file's), the transparent colour of a preceding graphic control extension with
+// alpha 0, every other pixel opaque. `checked` is the size the header check allowed (the larger of the
+// screen and this picture).
+Image DecodeGif(const std::vector<uint8_t>& bytes, const ImageHeader& checked, const std::string& fileName) {
+    GifSource source{bytes.data(), bytes.size()};
+    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, ReadGifBytes, nullptr));
+    if (!gif) ThrowUnreadable(fileName);
+    int transparent = NO_TRANSPARENT_COLOR;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &record) != GIF_OK || record == TERMINATE_RECORD_TYPE)
+            ThrowUnreadable(fileName);
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif.get(), &code, &block) != GIF_OK) ThrowUnreadable(fileName);
+            GraphicsControlBlock control{};
+            if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr &&
+                DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+                transparent = control.TransparentColor;
+            while (block != nullptr)
+                if (DGifGetExtensionNext(gif.get(), &block) != GIF_OK) ThrowUnreadable(fileName);
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif.get()) != GIF_OK) ThrowUnreadable(fileName);
+        break;
+    }
+    const GifImageDesc& desc = gif->Image;
+    const ColorMapObject* colours = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
+    if (colours == nullptr || desc.Width <= 0 || desc.Height <= 0 || static_cast<uint32_t>(desc.Width) > checked.width ||
+        static_cast<uint32_t>(desc.Height) > checked.height)
+        ThrowUnreadable(fileName);
+    Image image;
+    image.width = desc.Width;
+    image.height = desc.Height;
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    std::vector<GifPixelType> line(image.width);
+    for (const int y : GifRowOrder(image.height, desc.Interlace)) {
+        if (DGifGetLine(gif.get(), line.data(), image.width) != GIF_OK) ThrowUnreadable(fileName);
+        uint8_t* out = image.rgba.data() + static_cast<size_t>(y) * image.width * 4;
+        for (const GifPixelType index : line) {
+            const GifColorType colour = index < colours->ColorCount ? colours->Colors[index] : GifColorType{0, 0, 0};
+            *out++ = colour.Red;
+            *out++ = colour.Green;
+            *out++ = colour.Blue;
+            *out++ = index == transparent ? 0 : 255;
+        }
+    }
+    return image;
+}
+
 // The image library's decoder of that one format, so that no other decoder sees bytes checked as it.
 SDL_Surface* LoadAs(ImageFormat format, SDL_RWops* source) {
     switch (format) {
@@ -61,6 +148,7 @@ SDL_Surface* LoadAs(ImageFormat format, SDL_RWops* source) {
         case ImageFormat::Jpeg: return IMG_LoadJPG_RW(source);
         case ImageFormat::Bmp: return IMG_LoadBMP_RW(source);
         case ImageFormat::Pnm: return IMG_LoadPNM_RW(source);
+        case ImageFormat::Gif: break;  // never given to the image library: DecodeGif reads it
     }
     return nullptr;
 }
@@ -92,7 +180,11 @@ Image DecodeOther(ImageFormat format, const std::vector<uint8_t>& bytes, const s
 
 Image DecodeImage(const std::vector<uint8_t>& bytes, const std::string& fileName) {
     const ImageHeader header = CheckedImageHeader(bytes, fileName);
-    return header.format == ImageFormat::Png ? DecodePng(bytes, fileName) : DecodeOther(header.format, bytes, fileName);
+    switch (header.format) {
+        case ImageFormat::Png: return DecodePng(bytes, fileName);
+        case ImageFormat::Gif: return DecodeGif(bytes, header, fileName);
+        default: return DecodeOther(header.format, bytes, fileName);
+    }
 }
 
 Image ScaleImagePoint(Image image, uint32_t width, uint32_t height) {

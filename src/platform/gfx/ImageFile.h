@@ -1,7 +1,7 @@
 #pragma once
-// Image files in memory: decoding (PNG, JPEG, BMP and PNM) into RGBA pixels, and scaling with point
-// sampling. PNG, the format of every picture of the machines, is decoded straight into RGBA;
-// the others through the image library and a conversion. Safe to call from several threads at once.
+// Image files in memory: decoding (PNG, JPEG, GIF's first frame, BMP and PNM) into RGBA pixels, and scaling
+// with point sampling. PNG, the format of every picture of the machines, and GIF are decoded straight into
+// RGBA; the others through the image library and a conversion. Safe to call from several threads at once.
 
 #include <cstdint>
 #include <string>

@@ -77,6 +77,32 @@ std::optional<ImageHeader> ReadJpeg(const Bytes& b) {
     }
 }
 
+// The logical screen, then the blocks up to the first picture's descriptor. Bytes that start no block are
+// passed over.
+std::optional<ImageHeader> ReadGif(const Bytes& b) {
+    if (!b.StartsWith("GIF87a") && !b.StartsWith("GIF89a")) return std::nullopt;
+    const std::optional<uint32_t> screenWidth = b.LittleEndian(6, 2), screenHeight = b.LittleEndian(8, 2);
+    const std::optional<uint8_t> flags = b.At(10);
+    if (!screenWidth || !screenHeight || !flags) return std::nullopt;
+    size_t pos = 13 + ((*flags & 0x80) ? 3u << ((*flags & 7) + 1) : 0);
+    for (;;) {
+        const std::optional<uint8_t> introducer = b.At(pos);
+        if (!introducer || *introducer == ';') return std::nullopt;
+        if (*introducer == ',') {
+            const std::optional<uint32_t> width = b.LittleEndian(pos + 5, 2), height = b.LittleEndian(pos + 7, 2);
+            if (!width || !height) return std::nullopt;
+            return ImageHeader{ImageFormat::Gif, std::max(*width, *screenWidth), std::max(*height, *screenHeight)};
+        }
+        if (*introducer != '!') {
+            ++pos;
+            continue;
+        }
+        pos += 2;  // the introducer and the extension's label, then its sub-blocks up to an empty one
+        for (std::optional<uint8_t> length = b.At(pos); length && *length != 0; length = b.At(pos)) pos += 1 + *length;
+        ++pos;
+    }
+}
+
 // The old 12-byte header holds 16-bit sizes; the later ones signed 32-bit sizes, a negative height
 // meaning rows from the top down.
 std::optional<ImageHeader> ReadBmp(const Bytes& b) {
@@ -127,7 +153,7 @@ std::optional<ImageHeader> ReadPnm(const Bytes& b) {
 
 std::optional<ImageHeader> ReadImageHeader(const uint8_t* data, size_t size) {
     const Bytes bytes(data, size);
-    for (auto reader : {ReadPng, ReadJpeg, ReadBmp, ReadPnm})
+    for (auto reader : {ReadPng, ReadJpeg, ReadGif, ReadBmp, ReadPnm})
         if (auto header = reader(bytes)) return header;
     return std::nullopt;
 }

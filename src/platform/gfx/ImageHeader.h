@@ -11,7 +11,7 @@
 
 namespace gfx {
 
-enum class ImageFormat { Png, Jpeg, Bmp, Pnm };
+enum class ImageFormat { Png, Jpeg, Gif, Bmp, Pnm };
 
 struct ImageHeader {
     ImageFormat format = ImageFormat::Png;
@@ -24,9 +24,8 @@ struct ImageHeader {
 constexpr uint32_t kMaxImageEdge = 16384;
 constexpr uint64_t kMaxImagePixels = uint64_t{4096} * 4096;
 
-// The header of a PNG, JPEG, BMP or PNM file; nothing when the bytes are none of these or end before the
-// size. GIF pictures are not read: the image library's GIF decoder writes outside its picture on some
-// broken files.
+// The header of a PNG, JPEG, GIF, BMP or PNM file (for a GIF the larger of its screen and its first picture);
+// nothing when the bytes are none of these or end before the size.
 std::optional<ImageHeader> ReadImageHeader(const uint8_t* data, size_t size);
 
 // The header of an image that may be decoded. Throws PlatformError (bad file format) naming `fileName`

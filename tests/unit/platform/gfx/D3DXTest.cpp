@@ -114,8 +114,7 @@ TEST_F(D3DXTest, TexturesTakeTheRequestedSizeOrTheFilesOwn) {
     fixtures::WriteImage(root / "Models/wood.png", 6, 4);
     fixtures::WriteImage(root / "Models/wood.bmp", 6, 4, ImageType::Bmp);
     fixtures::WriteImage(root / "Models/wood.jpg", 6, 4, ImageType::Jpeg);
-    // A one-pixel GIF (screen 1 by 1, a two-colour table, one image) is not read: the image library's GIF
-    // decoder is not safe on broken files.
+    // A one-pixel GIF: screen 1 by 1, a two-colour table, one image.
     const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
                                  ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
     std::ofstream(root / "Models/dot.gif", std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
@@ -130,6 +129,8 @@ TEST_F(D3DXTest, TexturesTakeTheRequestedSizeOrTheFilesOwn) {
         {"WOOD.PNG", 12, 0, gfx::POOL_DEFAULT, {12, 4, uint32_t(-1), 0}},
         {"wood.bmp", 3, 2, gfx::POOL_MANAGED, {3, 2, uint32_t(-1), 1}},
         {"wood.jpg", 0, 1, gfx::POOL_MANAGED, {6, 1, uint32_t(-1), 1}},
+        {"dot.gif", 0, 0, gfx::POOL_MANAGED, {1, 1, uint32_t(-1), 1}},
+        {"dot.gif", 2, 3, gfx::POOL_MANAGED, {2, 3, uint32_t(-1), 1}},
     };
     for (const Case& c : cases) {
         device.calls.clear();
@@ -148,10 +149,6 @@ TEST_F(D3DXTest, TexturesTakeTheRequestedSizeOrTheFilesOwn) {
         d3dx.CreateTextureFromFileEx(device, P("/Models/wood.png"), 8192, 8192, -1, 0, 0, gfx::POOL_MANAGED, 2, 2, 0);
     });
     EXPECT_EQ(wholeNumber, platform::ERR_OUT_OF_MEMORY);
-    const auto [gifNumber, gifDescription] = ErrorOf([&] {
-        d3dx.CreateTextureFromFileEx(device, P("/Models/dot.gif"), 0, 0, -1, 0, 0, gfx::POOL_MANAGED, 2, 2, 0);
-    });
-    EXPECT_EQ(gifNumber, platform::ERR_BAD_FILE_FORMAT);
 }
 
 TEST(ImageFile, DecodesToRgbaAndScalesByPointSampling) {

@@ -91,6 +91,8 @@ TEST(ImageHeader, ReadsTheFullSizeOfEachFormat) {
         {"png, 32-bit size", PngHeader(0x80000001u, 1), ImageFormat::Png, 0x80000001u, 1},
         {"jpeg behind a segment and stray bytes", JpegHeader(20000, 300), ImageFormat::Jpeg, 20000, 300},
         {"progressive jpeg", JpegHeader(64, 48, 0xC2), ImageFormat::Jpeg, 64, 48},
+        {"gif: the picture larger than the screen", GifHeader(1, 1, 40000, 2), ImageFormat::Gif, 40000, 2},
+        {"gif: the screen larger than the picture", GifHeader(300, 200, 1, 1), ImageFormat::Gif, 300, 200},
         {"bmp", BmpHeader(100000, 7), ImageFormat::Bmp, 100000, 7},
         {"top-down bmp", BmpHeader(5, -70000), ImageFormat::Bmp, 5, 70000},
         {"old bmp header", BmpHeader(640, 480, 12), ImageFormat::Bmp, 640, 480},
@@ -110,13 +112,16 @@ TEST(ImageHeader, ReadsTheFullSizeOfEachFormat) {
 TEST(ImageHeader, NothingForOtherFormatsAndHeadersCutShort) {
     Bytes jpegWithoutFrame = JpegHeader(10, 10);
     jpegWithoutFrame[14] = 0xDA;  // the scan starts before any frame
+    Bytes gifWithoutPicture = GifHeader(10, 10, 10, 10);
+    gifWithoutPicture[27] = ';';
     const Bytes cases[] = {
         {},
         {'Q', 'O', 'I', 'F', 0, 0, 0, 4, 0, 0, 0, 4, 4, 0},
         Cut(PngHeader(10, 10), 20),
         Cut(JpegHeader(10, 10), 19),
         jpegWithoutFrame,
-        GifHeader(10, 10, 10, 10),  // not read at all
+        gifWithoutPicture,
+        Cut(GifHeader(10, 10, 10, 10), 30),
         Text("P6 4"),
         Text("P6 4 x"),
         Text("P8 4 4 255 "),
@@ -132,7 +137,7 @@ TEST(ImageHeader, PicturesBeyondTheLimitsAreRefusedNamingTheFile) {
     EXPECT_EQ(gfx::CheckedImageHeader(PngHeader(4096, 4096), "a.png").height, 4096u);
     const Bytes refused[] = {PngHeader(16385, 1), PngHeader(1, 16385), PngHeader(16384, 1025), PngHeader(4097, 4096),
                              PngHeader(0, 5), JpegHeader(20000, 20000),
-                             GifHeader(1, 1, 1, 1), BmpHeader(3, -16385), Bytes{'x'}};
+                             GifHeader(1, 1, 65535, 65535), BmpHeader(3, -16385), Bytes{'x'}};
     for (const Bytes& bytes : refused) {
         try {
             gfx::CheckedImageHeader(bytes, "/machines/a.png");
