@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -169,4 +170,35 @@ TEST(ImageFile, DecodesToRgbaAndScalesByPointSampling) {
     const gfx::Image doubled = gfx::ScaleImagePoint(image, 8, 0);
     ASSERT_EQ(doubled.rgba.size(), 8u * 2 * 4);
     for (int x = 0; x < 8; ++x) EXPECT_EQ(doubled.rgba[x * 4], x / 2) << x;
+}
+
+TEST(ImageFile, DecodesAnInterlacedGifWithItsTransparentColour) {
+    // 2 by 9, interlaced, colours red, green, blue and black, black transparent: red but for blue rows 1 and
+    // 4, a transparent pixel at (1, 6) and a green one at (0, 8).
+    const std::vector<uint8_t> gif = {
+        'G', 'I', 'F', '8', '9', 'a', 2, 0, 9, 0, 0xF1, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0,
+        '!', 0xF9, 4, 1, 0, 0, 3, 0, ',', 0, 0, 0, 0, 2, 0, 9, 0, 0x40,
+        2, 7, 0x04, 0x02, 0x22, 0x06, 0xA3, 0xCC, 0x0A, 0, ';'};
+    const gfx::Image image = gfx::DecodeImage(gif, "x.gif");
+    ASSERT_EQ(image.width, 2);
+    ASSERT_EQ(image.height, 9);
+    std::vector<uint8_t> expected;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 2; ++x) {
+            std::array<uint8_t, 4> pixel = {255, 0, 0, 255};
+            if (y == 1 || y == 4) pixel = {0, 0, 255, 255};
+            if (x == 1 && y == 6) pixel = {0, 0, 0, 0};
+            if (x == 0 && y == 8) pixel = {0, 255, 0, 255};
+            expected.insert(expected.end(), pixel.begin(), pixel.end());
+        }
+    EXPECT_EQ(image.rgba, expected);
+
+    std::vector<uint8_t> cut(gif.begin(), gif.end() - 6);  // the picture's data ends early
+    try {
+        gfx::DecodeImage(cut, "/machines/x.gif");
+        ADD_FAILURE() << "a cut GIF was decoded";
+    } catch (const platform::PlatformError& e) {
+        EXPECT_EQ(e.Number(), platform::ERR_BAD_FILE_FORMAT);
+        EXPECT_NE(std::string(e.what()).find("/machines/x.gif"), std::string::npos);
+    }
 }
