@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "config/FrmMoreSettings.h"
 #include "config/KeyBindings.h"
 #include "platform/dialogs/DialogLoop.h"
 #include "platform/window/ErrorReport.h"
@@ -48,13 +49,14 @@ constexpr int kWheelAxisEntries = 3;       // Mouse X, Mouse Y, Mouse Z
 }  // namespace
 
 FrmCfg::FrmCfg(Settings& settings, const SettingsWindowFactory& createWindow,
-               KeyCaptureWindowFactory createKeyCaptureWindow)
+               KeyCaptureWindowFactory createKeyCaptureWindow, std::function<void()> openMoreSettings)
     : settings_(settings),
       window_(createWindow({
           [this](int row) { Define_Click(row); },
           [this] { Command10_Click(); },
           [this] { Command11_Click(); },
           [this] { Form_Close(); },
+          std::move(openMoreSettings),
       }, DefineRows())),
       createKeyCaptureWindow_(std::move(createKeyCaptureWindow)) {}
 
@@ -117,8 +119,10 @@ void FrmCfg::Command11_Click() { finished_ = true; }
 
 void FrmCfg::Form_Close() { window_->Hide(); }
 
-int RunSettingsDialog(Settings& settings) {
-    FrmCfg form(settings);
+int RunSettingsDialog(Settings& settings, IniFile& extraSettings) {
+    FrmMoreSettings moreSettings(extraSettings, ExtraSettingsPath());
+    FrmCfg form(settings, dialogs::CreateSettingsWindow, dialogs::CreateKeyCaptureWindow,
+                [&moreSettings] { moreSettings.Show(); });
     form.Show();
     dialogs::RunDialogs([&form] { return form.Finished(); });
     return 0;

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "config/ConfigFile.h"
+#include "config/IniFile.h"
 #include "config/frmDefine.h"
 #include "platform/dialogs/SettingsWindow.h"
 
 namespace config {
 
-// Shows the settings dialog filled from the settings, and runs the dialogs until the program ends;
-// returns the process's exit status.
-int RunSettingsDialog(Settings& settings);
+// Shows the settings dialog filled from the settings, its "&More Settings..." button opening the extra
+// settings dialog on `extraSettings`, and runs the dialogs until the program ends; returns the process's
+// exit status.
+int RunSettingsDialog(Settings& settings, IniFile& extraSettings);
 
 // Makes the settings window from its events and the captions of its "Define" rows.
 using SettingsWindowFactory = std::function<std::unique_ptr<dialogs::SettingsWindow>(
@@ -25,8 +27,10 @@ using SettingsWindowFactory = std::function<std::unique_ptr<dialogs::SettingsWin
 class FrmCfg {
 public:
     // Shows and saves `settings`; builds the windows through the factories, the desktop ones by default.
+    // "&More Settings..." runs `openMoreSettings`.
     explicit FrmCfg(Settings& settings, const SettingsWindowFactory& createWindow = dialogs::CreateSettingsWindow,
-                    KeyCaptureWindowFactory createKeyCaptureWindow = dialogs::CreateKeyCaptureWindow);
+                    KeyCaptureWindowFactory createKeyCaptureWindow = dialogs::CreateKeyCaptureWindow,
+                    std::function<void()> openMoreSettings = {});
 
     // Fills the controls from the settings and shows the window.
     void Show();

@@ -29,6 +29,7 @@ struct IniKey {
     std::string key;
     std::string defaultText;
     std::string expected;  // what a good value looks like, for the warning
+    std::vector<std::string> words;  // the words a Choice takes, for lists that offer them; empty for other kinds
     // Stores the value the text gives; false, storing nothing, when the text is not a good value.
     std::function<bool(Settings&, const std::string&)> assign;
     // The member's value as the file writes it.
@@ -49,7 +50,7 @@ std::string DecimalText(double value);
 template <typename Settings, typename Value, typename Parse, typename Format>
 IniKey<Settings> Key(std::string section, std::string key, Value Settings::*member, Value defaultValue,
                      std::string expected, Parse parse, Format format) {
-    return {std::move(section), std::move(key), format(defaultValue), std::move(expected),
+    return {std::move(section), std::move(key), format(defaultValue), std::move(expected), {},
             [=](Settings& settings, const std::string& text) {
                 std::optional<Value> value = parse(text);
                 if (value) settings.*member = *value;
@@ -90,8 +91,12 @@ template <typename Settings, typename Value>
 IniKey<Settings> Choice(std::string section, std::string key, Value Settings::*member, Value defaultValue,
                         std::vector<std::pair<std::string, Value>> words) {
     std::string expected;
-    for (const auto& word : words) expected += (expected.empty() ? "" : " or ") + word.first;
-    return Key(
+    std::vector<std::string> wordTexts;
+    for (const auto& word : words) {
+        expected += (expected.empty() ? "" : " or ") + word.first;
+        wordTexts.push_back(word.first);
+    }
+    IniKey<Settings> entry = Key(
         std::move(section), std::move(key), member, defaultValue, std::move(expected),
         [=](const std::string& text) -> std::optional<Value> {
             for (const auto& word : words)
@@ -103,6 +108,8 @@ IniKey<Settings> Choice(std::string section, std::string key, Value Settings::*m
                 if (word.second == value) return word.first;
             return words.front().first;
         });
+    entry.words = std::move(wordTexts);
+    return entry;
 }
 
 // Any text, as written.

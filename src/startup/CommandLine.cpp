@@ -11,6 +11,9 @@ namespace {
 const std::vector<CommandOption> kOptions = {
     {"--help", "", "show this help and end"},
     {"--version", "", "show the program's name and version and end"},
+    {"--fullscreen", "", "fill the screen without a frame, in the desktop's mode", "display", "mode", "borderless"},
+    {"--windowed", "", "play in a window", "display", "mode", "windowed"},
+    {"--screen", "N", "play on screen N (a number from 0, or a part of the screen's name)", "display", "screen"},
     {"--check", "", "check MACHINE's files as the game would load them, without playing; status 0 when it plays"},
     {"--json", "", "with --check: print the check as JSON"},
     {"--new", "", "copy the built-in machine into your machines folder as MACHINE, ready to edit"},

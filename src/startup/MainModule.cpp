@@ -52,7 +52,7 @@ int Main(int argc, char** argv) {
         // routines still on the stack.
         auto* program = new Program(window::WindowTimers());
         switch (StartUp(*program, commandLine)) {
-            case Outcome::SettingsDialog: return config::RunSettingsDialog(program->settings);
+            case Outcome::SettingsDialog: return config::RunSettingsDialog(program->settings, program->extraSettings);
             case Outcome::NoModelEntry: return 1;  // silent: a launcher can tell from the status
             case Outcome::Loading: break;
         }

@@ -163,6 +163,8 @@ void FltkSettingsWindow::BuildButtons() {
     Connect(*save, &events_.saveAndExit);
     auto* exit = new Fl_Button(Scaled(126), Scaled(214), Scaled(80), Scaled(26), "&Exit");
     Connect(*exit, &events_.exit);
+    auto* more = new Fl_Button(Scaled(380), Scaled(214), Scaled(130), Scaled(26), "&More Settings...");
+    Connect(*more, &events_.moreSettings);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct SettingsEvents {
     std::function<void()> saveAndExit;          // "&Save and Exit"
     std::function<void()> exit;                 // "&Exit"
     std::function<void()> close;                // the close box
+    std::function<void()> moreSettings;         // "&More Settings..."
 };
 
 class SettingsWindow {

@@ -55,7 +55,7 @@ protected:
                 window = made.get();
                 return made;
             },
-            keyWindows);
+            keyWindows, [this] { ++moreSettingsOpened; });
         form->Show();
     }
     std::string File() const { return folder.Read("lumdrv.cfg"); }
@@ -65,6 +65,7 @@ protected:
     config::Settings settings;
     FakeKeyCaptureWindows keyWindows;
     FakeSettingsWindow* window = nullptr;
+    int moreSettingsOpened = 0;
     std::unique_ptr<config::FrmCfg> form;
 };
 
@@ -182,6 +183,19 @@ TEST_F(FrmCfgTest, ExitAndTheCloseBoxWriteNothing) {
     KeyWindow().events.keyUp(65);
     window->events.exit();
     EXPECT_TRUE(form->Finished());
+    EXPECT_EQ(File(), CfgFile(kExample));
+}
+
+TEST_F(FrmCfgTest, MoreSettingsOpensTheOtherDialogAndLeavesThisOneAsItIs) {
+    Open(kExample);
+    window->events.close();
+    window->events.exit();
+    EXPECT_EQ(moreSettingsOpened, 0);
+    Open(kExample);
+    window->events.moreSettings();
+    EXPECT_EQ(moreSettingsOpened, 1);
+    EXPECT_TRUE(window->shown);
+    EXPECT_FALSE(form->Finished());
     EXPECT_EQ(File(), CfgFile(kExample));
 }
 

@@ -50,7 +50,7 @@ TEST(CommandLine, AWrongOptionIsNamedWithTheUsageAndStatusTwo) {
         const char* firstLine;
     };
     for (const Case& c : std::vector<Case>{
-             {{"--fullscreen"}, "lumdrv: unknown option '--fullscreen'\n"},
+             {{"--fullscren"}, "lumdrv: unknown option '--fullscren'\n"},
              {{"--HELP"}, "lumdrv: unknown option '--HELP'\n"},
              {{"--"}, "lumdrv: unknown option '--'\n"},
              {{"--nosuch=3", "lumdrv"}, "lumdrv: unknown option '--nosuch'\n"},

@@ -1,0 +1,49 @@
+#pragma once
+// The extra settings window: groups of labelled fields, each a list of words, a text box or a check box,
+// laid out one field a row at 96 dots per inch and scaled, with "&Save" and "&Cancel" below. It knows
+// nothing of the settings themselves: its owner describes the groups and fills and reads the values.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dialogs {
+
+struct Field {
+    enum class Kind { Choice, Text, Check };
+    std::string caption;
+    Kind kind = Kind::Text;
+    std::vector<std::string> words;  // a Choice's entries, top to bottom
+};
+
+struct FieldGroup {
+    std::string caption;
+    std::vector<Field> fields;
+};
+
+// What the fields show, group by group and field by field: a Choice its word ("" when none is selected),
+// a Text its text, a Check "yes" or "no".
+using FieldValues = std::vector<std::vector<std::string>>;
+
+struct FieldsEvents {
+    std::function<void()> save;    // "&Save"
+    std::function<void()> cancel;  // "&Cancel", and the close box
+};
+
+class FieldsWindow {
+public:
+    virtual ~FieldsWindow() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual FieldValues Values() const = 0;
+    virtual void SetValues(const FieldValues& values) = 0;
+    // A message box over the window, waiting until the user dismisses it.
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
+// The window on the desktop (FLTK), hidden until shown.
+std::unique_ptr<FieldsWindow> CreateFieldsWindow(const std::string& caption, std::vector<FieldGroup> groups,
+                                                 FieldsEvents events);
+
+}  // namespace dialogs

@@ -1,0 +1,163 @@
+// The extra settings window built from FLTK widgets, in the settings dialog's look.
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input.H>
+#include <FL/fl_ask.H>
+
+#include "platform/dialogs/DialogStyle.h"
+#include "platform/dialogs/FieldsWindow.h"
+#include "platform/dialogs/GroupBox.h"
+
+namespace dialogs {
+
+namespace {
+
+// The layout at 96 dots per inch.
+constexpr int kClientWidth = 380;
+constexpr int kMargin = 8;
+constexpr int kGroupTop = 20;      // from a group's top to its first row
+constexpr int kGroupBottom = 8;    // below a group's last row
+constexpr int kRowHeight = 22;
+constexpr int kRowStep = 26;
+constexpr int kFieldLeft = 200;    // the captions sit left of this, the controls right of it
+constexpr int kButtonHeight = 26;
+
+class FltkFieldsWindow final : public FieldsWindow {
+public:
+    FltkFieldsWindow(std::string caption, std::vector<FieldGroup> groups, FieldsEvents events)
+        : caption_(std::move(caption)), groups_(std::move(groups)), events_(std::move(events)) {
+        Build();
+    }
+
+    void Show() override { window_->show(); }
+    void Hide() override { window_->hide(); }
+
+    FieldValues Values() const override {
+        FieldValues values(groups_.size());
+        for (size_t g = 0; g < groups_.size(); ++g)
+            for (size_t f = 0; f < groups_[g].fields.size(); ++f) values[g].push_back(Value(widgets_[g][f], groups_[g].fields[f]));
+        return values;
+    }
+
+    void SetValues(const FieldValues& values) override {
+        for (size_t g = 0; g < groups_.size() && g < values.size(); ++g)
+            for (size_t f = 0; f < groups_[g].fields.size() && f < values[g].size(); ++f)
+                SetValue(widgets_[g][f], groups_[g].fields[f], values[g][f]);
+    }
+
+    void ShowMessage(const std::string& text) override {
+        fl_message_title(caption_.c_str());
+        fl_alert("%s", text.c_str());
+    }
+
+private:
+    void Build();
+    // Builds the group's box and its rows from `top`; returns the group's height.
+    int BuildGroup(FieldGroup& group, std::vector<Fl_Widget*>& widgets, int top);
+
+    static std::string Value(const Fl_Widget* widget, const Field& field) {
+        switch (field.kind) {
+            case Field::Kind::Choice: {
+                const int index = static_cast<const Fl_Choice*>(widget)->value();
+                return index >= 0 ? field.words[index] : "";
+            }
+            case Field::Kind::Text: return static_cast<const Fl_Input*>(widget)->value();
+            case Field::Kind::Check: return static_cast<const Fl_Check_Button*>(widget)->value() ? "yes" : "no";
+        }
+        return "";
+    }
+
+    static void SetValue(Fl_Widget* widget, const Field& field, const std::string& value) {
+        switch (field.kind) {
+            case Field::Kind::Choice: {
+                int index = -1;
+                for (size_t i = 0; i < field.words.size(); ++i)
+                    if (field.words[i] == value) index = static_cast<int>(i);
+                static_cast<Fl_Choice*>(widget)->value(index);
+                break;
+            }
+            case Field::Kind::Text: static_cast<Fl_Input*>(widget)->value(value.c_str()); break;
+            case Field::Kind::Check: static_cast<Fl_Check_Button*>(widget)->value(value == "yes"); break;
+        }
+    }
+
+    // A callback that runs one of the events; the event may be empty in a window nobody listens to.
+    static void Connect(Fl_Widget& widget, std::function<void()>* event) {
+        widget.callback([](Fl_Widget*, void* data) {
+            if (auto& handler = *static_cast<std::function<void()>*>(data)) handler();
+        }, event);
+    }
+
+    std::string caption_;
+    std::vector<FieldGroup> groups_;  // the captions and words; the widgets show them as long as the window lives
+    FieldsEvents events_;
+    std::unique_ptr<Fl_Double_Window> window_;
+    std::vector<std::vector<Fl_Widget*>> widgets_;  // group by group, field by field
+};
+
+void FltkFieldsWindow::Build() {
+    PrepareDialogs();
+    int height = kMargin;
+    for (const auto& group : groups_) height += kGroupTop + kRowStep * static_cast<int>(group.fields.size()) + kGroupBottom + kMargin;
+    height += kButtonHeight + kMargin;
+    const int width = Scaled(kClientWidth);
+    window_ = std::make_unique<Fl_Double_Window>((Fl::w() - width) / 2, (Fl::h() - Scaled(height)) / 2, width,
+                                                 Scaled(height), caption_.c_str());
+    widgets_.resize(groups_.size());
+    int top = kMargin;
+    for (size_t g = 0; g < groups_.size(); ++g) top += BuildGroup(groups_[g], widgets_[g], top) + kMargin;
+    auto* save = new Fl_Button(Scaled(kMargin), Scaled(top), Scaled(80), Scaled(kButtonHeight), "&Save");
+    Connect(*save, &events_.save);
+    auto* cancel = new Fl_Button(Scaled(kMargin + 88), Scaled(top), Scaled(80), Scaled(kButtonHeight), "&Cancel");
+    Connect(*cancel, &events_.cancel);
+    window_->end();
+    window_->callback([](Fl_Widget*, void* data) {
+        // Escape cancels, like the close box.
+        auto& cancel = static_cast<FltkFieldsWindow*>(data)->events_.cancel;
+        if (cancel) cancel();
+    }, this);
+}
+
+int FltkFieldsWindow::BuildGroup(FieldGroup& group, std::vector<Fl_Widget*>& widgets, int top) {
+    const int height = kGroupTop + kRowStep * static_cast<int>(group.fields.size()) + kGroupBottom;
+    auto* box = new GroupBox(Scaled(kMargin), Scaled(top), Scaled(kClientWidth - 2 * kMargin), Scaled(height),
+                             group.caption.c_str());
+    const int controlWidth = kClientWidth - kMargin - 8 - kFieldLeft;
+    for (size_t f = 0; f < group.fields.size(); ++f) {
+        Field& field = group.fields[f];
+        const int rowTop = Scaled(top + kGroupTop + kRowStep * static_cast<int>(f));
+        Fl_Widget* widget = nullptr;
+        switch (field.kind) {
+            case Field::Kind::Choice: {
+                auto* list = new Fl_Choice(Scaled(kFieldLeft), rowTop, Scaled(controlWidth), Scaled(kRowHeight));
+                for (const auto& word : field.words) list->add(word.c_str());
+                widget = list;
+                break;
+            }
+            case Field::Kind::Text:
+                widget = new Fl_Input(Scaled(kFieldLeft), rowTop, Scaled(controlWidth), Scaled(kRowHeight));
+                break;
+            case Field::Kind::Check:
+                widget = new Fl_Check_Button(Scaled(kFieldLeft), rowTop, Scaled(controlWidth), Scaled(kRowHeight));
+                break;
+        }
+        widget->label(field.caption.c_str());
+        widget->align(FL_ALIGN_LEFT);
+        widgets.push_back(widget);
+    }
+    box->end();
+    return height;
+}
+
+}  // namespace
+
+std::unique_ptr<FieldsWindow> CreateFieldsWindow(const std::string& caption, std::vector<FieldGroup> groups,
+                                                 FieldsEvents events) {
+    return std::make_unique<FltkFieldsWindow>(caption, std::move(groups), std::move(events));
+}
+
+}  // namespace dialogs
