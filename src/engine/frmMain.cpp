@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "config/MachineFiles.h"
 #include "config/MachineFolders.h"
@@ -22,6 +23,7 @@ frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
           std::_Exit(status);
       }),
       settings(parts.settings),
+      display(parts.display),
       gameName(parts.gameName),
       dx(parts.dx),
       channels(parts.channels),
@@ -46,10 +48,12 @@ void frmMain::Form_Load() {
     signSpinAxis = {0, 0, 1};
 
     window = window::CreateSdlWindow({"Lumen Drive", 640, 480, /*centred=*/true, /*opengl=*/true,
-                                      InMachineFolders(kGraphicsFolder + kIcon)});
+                                      InMachineFolders(kGraphicsFolder + kIcon), /*resizable=*/true});
     window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
                             [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
                             [this] { KillEngine(); }});
+    screenIndex = window::ChooseScreen(window::ListScreens(), display.screen, std::cerr);
+    PlaceWindow(display.mode);
     window->Show();
     window->Focus();
 
@@ -57,6 +61,7 @@ void frmMain::Form_Load() {
     game.attractMode = true;
     game.signAngle = 0;
     deviceReady = Initialise();
+    if (deviceReady) dx.d3dDevice->SetPresentPacing(display.pacing);
     InitMouse();
     InitControllers();
     SetCamera(CameraPreset("attractmode"));
@@ -71,6 +76,7 @@ void frmMain::Form_Load() {
         for (uint32_t light = 0; light < 5; ++light) dx.d3dDevice->LightEnable(light, true);
         Render();
         CountFrame();
+        UpdateCursor();
         window::DoEvents();
     }
 

@@ -16,6 +16,7 @@
 
 #include "audio/modDirectShow.h"
 #include "config/ControllerSettings.h"
+#include "config/DisplaySettings.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
 #include "engine/GameState.h"
@@ -28,12 +29,13 @@
 #include "platform/window/Timers.h"
 #include "platform/window/Window.h"
 
-// What the main window uses and others own: the settings, the controller and cabinet settings and the
-// machine's name (read only), the graphics objects, the sound channels and the camera records.
+// What the main window uses and others own: the settings, the controller, cabinet and display settings
+// and the machine's name (read only), the graphics objects, the sound channels and the camera records.
 struct frmMainParts {
     const config::Settings& settings;
     const config::ControlsSettings& controls;
     const config::CabinetSettings& cabinet;
+    const config::DisplaySettings& display;
     const std::string& gameName;
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;
@@ -104,6 +106,23 @@ public:
     void PanTo(const std::string& viewName);
     void PanStep();
 
+    // The window on its screen (Display.cpp).
+    window::ScreenMode screenMode = window::ScreenMode::Windowed;
+    int screenIndex = 0;
+    // Shows the window in the mode on the chosen screen.
+    void PlaceWindow(window::ScreenMode mode);
+    // The pointer is hidden over the window in fullscreen and during a ride.
+    void UpdateCursor();
+    // Alt+Enter going down switches between the window and fullscreen; the screenshot key coming up takes
+    // one. A key that a binding holds is the binding's. True when the key was one of these.
+    bool DisplayKeyDown(uint16_t keyCode, uint16_t shift);
+    bool DisplayKeyUp(uint16_t keyCode, uint16_t shift);
+    bool BindingHolds(uint16_t keyCode) const;
+    bool fullscreenKeyHeld = false;
+    // Writes the frame as the window shows it to a PNG file in the screenshot folder and names it on
+    // standard output.
+    void TakeScreenshot();
+
     // Keys and mouse.
     void Form_KeyDown(uint16_t keyCode, uint16_t shift);
     void Form_KeyUp(uint16_t keyCode, uint16_t shift);
@@ -140,6 +159,7 @@ public:
 
 private:
     const config::Settings& settings;
+    const config::DisplaySettings& display;
     const std::string& gameName;
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;

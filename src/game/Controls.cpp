@@ -50,7 +50,8 @@ void frmMain::ChangeView() {
     PanTo(game.viewName);
 }
 
-void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t) {
+void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t shift) {
+    if (DisplayKeyDown(keyCode, shift)) return;
     // A cabinet's exit key starts its hold on going down (auto-repeats change nothing).
     if (cabinet.holdToExit && settings.keyExit != 0 && keyCode == static_cast<uint16_t>(settings.keyExit))
         HoldExit({-1, 0}, true);
@@ -65,6 +66,7 @@ void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t) {
 }
 
 void frmMain::Form_KeyUp(uint16_t keyCode, uint16_t shift) {
+    if (DisplayKeyUp(keyCode, shift)) return;
     if (cabinet.holdToExit && settings.keyExit != 0 && keyCode == static_cast<uint16_t>(settings.keyExit))
         HoldExit({-1, 0}, false);
     // A key released while a modifier is held is seen as the modifier mask.

@@ -24,6 +24,7 @@ Outcome StartUp(Program& program, const CommandLine& commandLine) {
     program.cabinet = config::ReadSettings(program.extraSettings, config::kCabinetKeys, std::cerr);
     const std::string command = CommandText(commandLine.machineArguments);
     if (command == "-cfg") return Outcome::SettingsDialog;
+    program.display = config::ReadDisplaySettings(program.extraSettings, std::cerr);
     program.gameName = GameNameFromCommand(command);
     if (!files::EntryExists(machine_files::InMachineFolders(machine_files::kModelsFolder + program.gameName)))
         return Outcome::NoModelEntry;

@@ -7,6 +7,7 @@
 
 #include "audio/modDirectShow.h"
 #include "config/ControllerSettings.h"
+#include "config/DisplaySettings.h"
 #include "config/IniFile.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
@@ -18,7 +19,8 @@ namespace MainModule {
 
 struct Program {
     // The main window's timers run on `timers`.
-    explicit Program(window::TimerSet& timers) : mainWindow(timers, {settings, controls, cabinet, gameName, dx, channels, cameras}) {}
+    explicit Program(window::TimerSet& timers)
+        : mainWindow(timers, {settings, controls, cabinet, display, gameName, dx, channels, cameras}) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -28,6 +30,8 @@ struct Program {
     // Its joystick and cabinet keys.
     config::ControlsSettings controls;
     config::CabinetSettings cabinet;
+    // The display settings of the extra settings.
+    config::DisplaySettings display;
     // The machine's name, lower case; selects the asset folders, the logo files and the music file.
     std::string gameName;
     engine::DirectXObjects dx;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Settings dialog: "lumdrv -cfg" opens "Game Settings" sized for the display's density and filled from the
 # configuration; a typed resolution and keys captured through the "Define" buttons (Escape and Tab among
-# them) reach the file through "&Save and Exit" (Alt+S), which ends the program with status 0.
+# them) reach the file through "&Save and Exit" (Alt+S), which ends the program with status 0. Its
+# "&More Settings..." button opens the dialog of lumdrv.ini.
 source "$(dirname "$0")/lib/common.bash"
 
 cfg_line() { printf ' %s \r\n' "$@"; }
@@ -73,6 +74,23 @@ actual=$(od -c <"$dist/lumdrv.cfg")
 before=$(od -c <"$dist/lumdrv.cfg")
 start_program -cfg
 settings=$(wait_for_window "^Game Settings\$" 20) || fail "no settings window the second time"
+
+# "&More Settings..." (Alt+M) opens the extra settings over it; a screen typed there goes into lumdrv.ini
+# through "&Save" (Alt+S), which closes only that dialog.
+xdotool windowfocus --sync "$settings"
+xdotool key alt+m
+more=$(wait_for_window "^More Settings\$" 10) || fail "More Settings did not open"
+sleep 0.5
+import -window root "$shots/settings-more.png"
+xdotool windowfocus --sync "$more"
+xdotool mousemove --window "$more" "$(scaled 280)" "$(scaled 65)" click 1
+xdotool key --delay 30 End BackSpace
+xdotool type --delay 30 "HDMI"
+xdotool key alt+s
+for _ in $(seq 50); do xdotool search --onlyvisible --name "^More Settings\$" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name "^More Settings\$" >/dev/null 2>&1 && fail "Save did not close More Settings"
+[ "$(cat "$dist/lumdrv.ini")" = $'[display]\nscreen = HDMI' ] || fail "More Settings saved: $(cat "$dist/lumdrv.ini")"
+xdotool search --onlyvisible --name "^Game Settings\$" >/dev/null || fail "More Settings' Save closed the settings window"
 click_at 60 53
 xdotool type --delay 30 "999"
 xdotool windowfocus --sync "$settings"

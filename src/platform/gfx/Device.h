@@ -33,8 +33,14 @@ public:
     virtual void Clear(uint32_t flags, Color color, float z, uint32_t stencil) = 0;
     virtual void BeginScene() = 0;
     virtual void EndScene() = 0;
-    // Shows the whole back buffer stretched into the whole client area of the device window.
+    // Shows the whole back buffer in the device window's drawable area, scaled by the same factor both ways
+    // as large as fits, centred between black bars.
     virtual void Present() = 0;
+    // Present waits for the refresh of the screen the window is on (the default); off, it returns as soon
+    // as the frame is shown (for measuring).
+    virtual void SetPresentPacing(bool on) = 0;
+    // The window's drawable area as Present shows it, full size, rows top to bottom.
+    virtual Image ReadPresentedWindow() = 0;
 
     virtual void SetTransform(TransformState state, const Matrix& matrix) = 0;
     virtual void SetRenderState(RenderState state, uint32_t value) = 0;

@@ -19,6 +19,9 @@ struct Screen {
     int x = 0, y = 0, width = 0, height = 0;  // its rectangle on the desktop
 };
 
+// The screens the window system offers, in its order.
+std::vector<Screen> ListScreens();
+
 // The index of the screen `wanted` names: a number from 0, or a part of a screen's name (letter case
 // aside; the first screen whose name holds it). A screen that is not there is the first, with one line
 // on `warnings` naming what was asked for.

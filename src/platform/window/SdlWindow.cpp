@@ -19,6 +19,8 @@ void InitVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A fullscreen window stays when another screen takes the focus (a cabinet's second screen).
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw platform::PlatformError(platform::ERR_DEVICE, std::string("No display: ") + SDL_GetError());
 }
@@ -56,10 +58,11 @@ public:
         InitVideo();
         const double scale = DisplayScale();
         const int position = options.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
-        Uint32 flags = SDL_WINDOW_HIDDEN | (options.opengl ? SDL_WINDOW_OPENGL : 0);
-        window_ = SDL_CreateWindow(options.caption.c_str(), position, position,
-                                   static_cast<int>(std::lround(options.clientWidth96 * scale)),
-                                   static_cast<int>(std::lround(options.clientHeight96 * scale)), flags);
+        Uint32 flags = SDL_WINDOW_HIDDEN | (options.opengl ? SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI : 0) |
+                       (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        windowedWidth_ = static_cast<int>(std::lround(options.clientWidth96 * scale));
+        windowedHeight_ = static_cast<int>(std::lround(options.clientHeight96 * scale));
+        window_ = SDL_CreateWindow(options.caption.c_str(), position, position, windowedWidth_, windowedHeight_, flags);
         if (!window_)
             throw platform::PlatformError(platform::ERR_DEVICE,
                                           "The window \"" + options.caption + "\" could not be made: " + SDL_GetError());
@@ -104,6 +107,42 @@ public:
         DrawPicture();
     }
 
+    void Place(const Placement& placement) override {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_Rect bounds{};
+        SDL_GetDisplayBounds(placement.screen, &bounds);
+        if (placement.mode == ScreenMode::Windowed) {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+            SDL_SetWindowPosition(window_, bounds.x + (bounds.w - windowedWidth_) / 2,
+                                  bounds.y + (bounds.h - windowedHeight_) / 2);
+            return;
+        }
+        Uint32 fullscreen = SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (placement.mode == ScreenMode::Exclusive) {
+            SDL_DisplayMode wanted{}, closest{};
+            wanted.w = placement.width;
+            wanted.h = placement.height;
+            if (SDL_GetClosestDisplayMode(placement.screen, &wanted, &closest)) {
+                SDL_SetWindowDisplayMode(window_, &closest);
+                bounds.w = closest.w;
+                bounds.h = closest.h;
+            }
+            fullscreen = SDL_WINDOW_FULLSCREEN;
+        }
+        // The window covers the screen by itself too, for window systems that leave fullscreen to a window
+        // manager and have none running.
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_SetWindowFullscreen(window_, fullscreen);
+    }
+    void HideCursor(bool hide) override {
+        if (hide == cursorHidden_) return;
+        cursorHidden_ = hide;
+        SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+    }
+
     void HandleEvent(const SDL_Event& event) override {
         switch (event.type) {
             case SDL_KEYDOWN:
@@ -137,9 +176,23 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* picture_ = nullptr;
     KeyHandlers handlers_;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
+    bool cursorHidden_ = false;
 };
 
 }  // namespace
+
+std::vector<Screen> ListScreens() {
+    InitVideo();
+    std::vector<Screen> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        SDL_GetDisplayBounds(i, &bounds);
+        const char* name = SDL_GetDisplayName(i);
+        screens.push_back({name ? name : "", bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return screens;
+}
 
 void PreparePlatform() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
 

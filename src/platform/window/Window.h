@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/window/Screens.h"
 #include "platform/window/Timers.h"
 
 namespace window {
@@ -15,6 +16,13 @@ struct KeyHandlers {
     std::function<void(uint16_t code, uint16_t mask)> keyDown;  // again on every auto-repeat
     std::function<void(uint16_t code, uint16_t mask)> keyUp;
     std::function<void()> close;  // the close box
+};
+
+// Where and how the window shows.
+struct Placement {
+    ScreenMode mode = ScreenMode::Windowed;
+    int screen = 0;             // of ListScreens()
+    int width = 0, height = 0;  // the resolution an exclusive screen is switched to
 };
 
 class Window {
@@ -30,6 +38,10 @@ public:
     virtual int ClientHeight() const = 0;
     // Shows the picture in the file stretched over the whole window (nothing when it cannot be read).
     virtual void ShowPicture(const std::string& imagePath) = 0;
+    // Moves the window onto its screen in its mode; windowed, it has its first client size again, centred.
+    virtual void Place(const Placement& placement) = 0;
+    // Hides the mouse pointer while it is over the window, or shows it again.
+    virtual void HideCursor(bool hide) = 0;
 };
 
 struct WindowOptions {
@@ -39,6 +51,7 @@ struct WindowOptions {
     bool centred = false;
     bool opengl = false;  // the graphics device will draw into it
     std::string iconPath;  // a picture for the window's icon; none when empty or unreadable
+    bool resizable = false;
 };
 
 // Readies the platform before anything else runs: the usual signals (SIGTERM, SIGINT) end the process

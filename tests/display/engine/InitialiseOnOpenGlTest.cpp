@@ -32,6 +32,8 @@ public:
     int ClientWidth() const override { return 640; }
     int ClientHeight() const override { return 480; }
     void ShowPicture(const std::string&) override {}
+    void Place(const window::Placement&) override {}
+    void HideCursor(bool) override {}
 
 private:
     SDL_Window* window_;

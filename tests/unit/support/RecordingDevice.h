@@ -56,6 +56,9 @@ public:
     void BeginScene() override;
     void EndScene() override;
     void Present() override;
+    void SetPresentPacing(bool) override {}
+    // Nothing is shown: an empty picture.
+    Image ReadPresentedWindow() override { return {}; }
     void SetTransform(TransformState state, const Matrix& matrix) override;
     void SetRenderState(RenderState state, uint32_t value) override;
     void SetTextureStageState(uint32_t stage, TextureStageState type, uint32_t value) override;

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/gl/DepthFormats.h"
 #include "platform/gfx/gl/GlCheck.h"
+#include "platform/gfx/Letterbox.h"
 
 namespace gfx::gl {
 namespace {
@@ -87,8 +88,16 @@ void BackBuffer::BlitToWindow(int windowWidth, int windowHeight) {
     const GLuint source = Resolved();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      windowWidth == width_ && windowHeight == height_ ? GL_NEAREST : GL_LINEAR);
+    const PictureRect picture = Letterbox(width_, height_, windowWidth, windowHeight);
+    if (picture.width != windowWidth || picture.height != windowHeight) {
+        glViewport(0, 0, windowWidth, windowHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The framebuffer's rows go bottom to top, so the rectangle's top is its far edge.
+    const int bottom = windowHeight - picture.y - picture.height;
+    glBlitFramebuffer(0, 0, width_, height_, picture.x, bottom, picture.x + picture.width, bottom + picture.height,
+                      GL_COLOR_BUFFER_BIT, picture.width == width_ && picture.height == height_ ? GL_NEAREST : GL_LINEAR);
     CheckGl("present");
     Bind();
 }

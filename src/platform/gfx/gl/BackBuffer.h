@@ -27,7 +27,8 @@ public:
 
     // Makes it the target of drawing and clearing.
     void Bind() const;
-    // Copies it, stretched with linear filtering, into the window's framebuffer of the given size.
+    // Copies it into the window's framebuffer of the given size: scaled uniformly with linear filtering,
+    // centred, with black bars beside or above and below.
     void BlitToWindow(int windowWidth, int windowHeight);
     // Its pixels, rows top to bottom, R G B A.
     Image Read();

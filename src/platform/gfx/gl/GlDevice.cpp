@@ -124,10 +124,7 @@ GlDevice::GlDevice(SDL_Window* window, const PresentParameters& params)
                                                    static_cast<int>(params.MultiSampleType));
 
         SDL_GL_SetSwapInterval(1);
-        SDL_DisplayMode mode{};
-        const int display = SDL_GetWindowDisplayIndex(window_);
-        pacer_ = std::make_unique<PresentPacer>(
-            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+        PaceToWindowsScreen();
 
         glGenVertexArrays(1, &streamArray_);
         glGenBuffers(1, &streamBuffer_);
@@ -195,6 +192,13 @@ void GlDevice::Clear(uint32_t flags, Color color, float z, uint32_t stencil) {
 
 // A scene needs no bracketing in OpenGL: drawing may happen at any time.
 void GlDevice::BeginScene() {}
+
+void GlDevice::PaceToWindowsScreen() {
+    SDL_DisplayMode mode{};
+    pacedDisplay_ = SDL_GetWindowDisplayIndex(window_);
+    pacer_ = std::make_unique<PresentPacer>(
+        pacedDisplay_ >= 0 && SDL_GetCurrentDisplayMode(pacedDisplay_, &mode) == 0 ? mode.refresh_rate : 0);
+}
 void GlDevice::EndScene() {}
 
 void GlDevice::Present() {
@@ -211,6 +215,7 @@ void GlDevice::Present() {
     backBuffer_->BlitToWindow(width, height);
     SDL_GL_SwapWindow(window_);
     if (!pacing_) return;
+    if (SDL_GetWindowDisplayIndex(window_) != pacedDisplay_) PaceToWindowsScreen();
     const auto delay = pacer_->DelayAfterPresent(PresentPacer::Clock::now());
     if (delay > PresentPacer::Clock::duration::zero()) std::this_thread::sleep_for(delay);
 }

@@ -54,14 +54,14 @@ public:
     // Present waits for the display's refresh by default; off, it returns as soon as the frame is shown.
     // While the window, once shown, is hidden or minimised, the device draws nothing and Present waits
     // for the window's events and timers instead.
-    void SetPresentPacing(bool on) { pacing_ = on; }
+    void SetPresentPacing(bool on) override { pacing_ = on; }
     int BackBufferWidth() const { return backBuffer_->Width(); }
     int BackBufferHeight() const { return backBuffer_->Height(); }
     int BackBufferSamples() const { return backBuffer_->Samples(); }
     // The back buffer's pixels, rows top to bottom.
     Image ReadBackBuffer();
-    // Stretches the back buffer into the window as Present does, without showing it, and reads the window.
-    Image ReadPresentedWindow();
+    // Draws the back buffer into the window as Present does, without showing it, and reads the window.
+    Image ReadPresentedWindow() override;
 
     bool IsOpenGlEs() const { return es_; }
     // The specialised programs made so far (one per state key met).
@@ -71,6 +71,9 @@ public:
     void DrawMeshTriangles(GLuint vertexArray, uint32_t firstIndex, uint32_t indexCount);
 
 private:
+    // A new pacer for the refresh of the screen the window is on now.
+    void PaceToWindowsScreen();
+
     struct StageState {
         uint32_t colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
         uint32_t magFilter = TEXF_POINT, minFilter = TEXF_POINT, mipFilter = TEXF_NONE;
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<BackBuffer> backBuffer_;
     std::unique_ptr<PresentPacer> pacer_;
     bool pacing_ = true;
+    int pacedDisplay_ = -1;  // the screen whose refresh the pacer keeps to
     bool shownOnce_ = false, hidden_ = false;
 
     GLuint streamArray_ = 0, streamBuffer_ = 0;

@@ -1,0 +1,81 @@
+// The main window on its screen: its mode and the key that switches it, the mouse pointer, screenshots.
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+#include "config/KeyBindings.h"
+#include "engine/frmMain.h"
+#include "platform/files/Files.h"
+#include "platform/gfx/PngFile.h"
+#include "platform/window/VirtualKeys.h"
+
+namespace {
+
+constexpr uint16_t kEnterKey = 0x0D;
+
+// "lumdrv-20261213-070512.png", with "-2", "-3"... for more in the same second.
+std::string ScreenshotPath(const std::string& folder) {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string path = folder + "/lumdrv-" + stamp + ".png";
+    for (int n = 2; std::filesystem::exists(path); ++n) path = folder + "/lumdrv-" + stamp + "-" + std::to_string(n) + ".png";
+    return path;
+}
+
+}  // namespace
+
+void frmMain::PlaceWindow(window::ScreenMode mode) {
+    if (!window) return;
+    screenMode = mode;
+    window->Place({mode, screenIndex, static_cast<int>(std::lround(settings.screenWidth)),
+                   static_cast<int>(std::lround(settings.screenHeight))});
+    UpdateCursor();
+}
+
+void frmMain::UpdateCursor() {
+    if (window) window->HideCursor(screenMode != window::ScreenMode::Windowed || !game.attractMode);
+}
+
+// A key binding wins over the display's keys.
+bool frmMain::BindingHolds(uint16_t keyCode) const {
+    for (const config::KeyBinding& binding : config::kKeyBindings)
+        if (static_cast<uint16_t>(settings.*binding.setting) == keyCode) return true;
+    return false;
+}
+
+bool frmMain::DisplayKeyDown(uint16_t keyCode, uint16_t shift) {
+    if (keyCode != kEnterKey || shift != window::MOD_ALT || BindingHolds(keyCode)) return false;
+    // Once for each press: the key's repeats while it is held change nothing.
+    if (!fullscreenKeyHeld) {
+        fullscreenKeyHeld = true;
+        const window::ScreenMode fullscreen =
+            display.mode == window::ScreenMode::Windowed ? window::ScreenMode::Borderless : display.mode;
+        PlaceWindow(screenMode == window::ScreenMode::Windowed ? fullscreen : window::ScreenMode::Windowed);
+    }
+    return true;
+}
+
+bool frmMain::DisplayKeyUp(uint16_t keyCode, uint16_t shift) {
+    if (BindingHolds(keyCode)) return false;
+    if (keyCode == kEnterKey) fullscreenKeyHeld = false;
+    if (display.screenshotKey == 0 || keyCode != display.screenshotKey || shift != 0) return false;
+    TakeScreenshot();
+    return true;
+}
+
+void frmMain::TakeScreenshot() {
+    if (!dx.d3dDevice) return;
+    const gfx::Image image = dx.d3dDevice->ReadPresentedWindow();
+    if (image.width == 0 || image.height == 0) return;  // nothing shown yet
+    const std::string folder = files::ScreenshotFolder();
+    files::MakeFolders(folder);
+    const std::string path = ScreenshotPath(folder);
+    if (auto error = gfx::WritePng(image, path)) {
+        std::cerr << "lumdrv: no screenshot: " << *error << "\n";
+        return;
+    }
+    std::cout << "Screenshot: " << path << std::endl;
+}
