@@ -75,16 +75,14 @@ near "$h" "$(calc "$h0 * $scale")" "the logos' height in a 900 x 400 window"
 near "$x" "$(calc "183 + $x0 * $scale")" "the logos' left in a 900 x 400 window"
 near "$y" "$(calc "$y0 * $scale")" "the logos' top in a 900 x 400 window"
 
-# The screenshot key: one line on standard output naming a PNG file with the window's pixels (on the card
-# view, held still; the logos and the prompt blinking over and below it are left out of the comparison).
-send_keys "$main" 5
-still=533x240+183+90
-wait_until_still "$main" "$still" 30 || fail "the glide to the card did not end"
+# The screenshot key: one line on standard output naming a PNG file with the window's pixels (compared on
+# the logos, which stand still over the turning cabinet in attract mode).
+still=533x80+183+0
 screenshot "$main" display-window
 send_keys "$main" F12
 for _ in $(seq 50); do grep -q "^Screenshot: " "$work/out" && break; sleep 0.1; done
-cp "$(sed -n "s/^Screenshot: //p" "$work/out")" "$shots/display-key.png"
 file=$(sed -n 's/^Screenshot: //p' "$work/out")
+cp "$file" "$shots/display-key.png"
 [ "$(grep -c . "$work/out")" = 1 ] || fail "the screenshot key printed: $(cat "$work/out")"
 [[ "$file" =~ ^$XDG_PICTURES_DIR/lumdrv/lumdrv-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "the screenshot is named $file"
 [ "$(identify -format %wx%h "$file")" = "900x400" ] || fail "the screenshot is $(identify -format %wx%h "$file")"
@@ -92,6 +90,7 @@ crop "$file" "$work/shot-still.png" "$still"
 crop "$shots/display-window.png" "$work/window-still.png" "$still"
 differing=$(pixels_differing "$work/shot-still.png" "$work/window-still.png")
 [ "$differing" -lt 200 ] || fail "the screenshot differs from the window in $differing pixels"
+[ "$(convert "$file" -crop 180x400+0+0 -format "%[fx:maxima]" info:)" = 0 ] || fail "the screenshot has no black bar on the left"
 
 send_keys "$main" Escape
 wait_for_exit 10 || fail "the exit key did not end the program"
