@@ -26,12 +26,14 @@ IniKey<ControlsSettings> Binding(std::string key, DeviceBinding ControlsSettings
             if (!IsGuid(guid) || !IniNamesMatch(word, kind) || !value || (words >> extra)) return std::nullopt;
             return DeviceBinding{guid, static_cast<int>(*value)};
         },
-        [kind](const DeviceBinding& binding) {
-            return binding.Bound() ? binding.guid + " " + kind + " " + std::to_string(binding.number) : std::string();
-        });
+        [kind](const DeviceBinding& binding) { return BindingText(binding, kind); });
 }
 
 }  // namespace
+
+std::string BindingText(const DeviceBinding& binding, const std::string& kind) {
+    return binding.Bound() ? binding.guid + " " + kind + " " + std::to_string(binding.number) : std::string();
+}
 
 input::AxisShape ControlsSettings::SteerShape() const {
     const double modeDeadZone = steerMode == SteerMode::Rate ? kStickDeadZone : 0;
@@ -65,5 +67,35 @@ const IniTable<CabinetSettings> kCabinetKeys = {
     YesNo("cabinet", "input_without_focus", &CabinetSettings::inputWithoutFocus, false),
     YesNo("cabinet", "hold_to_exit", &CabinetSettings::holdToExit, false),
 };
+
+SettingsGroup ControllersGroup() {
+    using Kind = dialogs::Field::Kind;
+    SettingsGroup group = SettingsGroupOf("Controllers", kControlsKeys,
+                                          {
+                                              {"steer", {"Steering axis:", Kind::AxisCapture, {}}},
+                                              {"steer_mode", {"Steering mode:", Kind::Choice, {}}},
+                                              {"steer_range", {"Wheel range (degrees):", Kind::Text, {}}},
+                                              {"steer_speed", {"Stick speed (degrees a second):", Kind::Text, {}}},
+                                              {"steer_dead_zone", {"Dead zone (auto, 0 to 0.9):", Kind::Text, {}}},
+                                              {"steer_saturation", {"Saturation (0.1 to 1):", Kind::Text, {}}},
+                                              {"steer_reverse", {"Reverse the steering", Kind::Check, {}}},
+                                              {"steer_sensitivity", {"Sensitivity (0.1 to 10):", Kind::Text, {}}},
+                                              {"coin", {"Coin button:", Kind::ButtonCapture, {}}},
+                                              {"start", {"Start button:", Kind::ButtonCapture, {}}},
+                                              {"view", {"View button:", Kind::ButtonCapture, {}}},
+                                              {"exit", {"Exit button:", Kind::ButtonCapture, {}}},
+                                          });
+    group.layout.note = true;
+    return group;
+}
+
+SettingsGroup CabinetGroup() {
+    using Kind = dialogs::Field::Kind;
+    return SettingsGroupOf("Cabinet", kCabinetKeys,
+                           {
+                               {"input_without_focus", {"Controllers work without the focus", Kind::Check, {}}},
+                               {"hold_to_exit", {"Hold exit two seconds to quit", Kind::Check, {}}},
+                           });
+}
 
 }  // namespace config

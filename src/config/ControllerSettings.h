@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/IniTable.h"
+#include "config/SettingsGroup.h"
 #include "platform/input/AxisShape.h"
 
 namespace config {
@@ -51,5 +52,13 @@ inline constexpr double kStickDeadZone = 0.15;
 
 extern const IniTable<ControlsSettings> kControlsKeys;
 extern const IniTable<CabinetSettings> kCabinetKeys;
+
+// A binding as lumdrv.ini holds it, `kind` "axis" or "button": "GUID axis 0"; nothing bound is "".
+std::string BindingText(const DeviceBinding& binding, const std::string& kind);
+
+// The extra settings dialog's groups: the steering and the buttons (bound by capture, the devices seen
+// noted under them), and the cabinet's keys.
+SettingsGroup ControllersGroup();
+SettingsGroup CabinetGroup();
 
 }  // namespace config

@@ -1,10 +1,15 @@
 #include "config/FrmMoreSettings.h"
 
+#include "config/ControllerSettings.h"
 #include "config/DisplaySettings.h"
+#include "platform/window/Window.h"
 
 namespace config {
 
 namespace {
+
+constexpr uint16_t kVirtualKeyEscape = 27;
+constexpr double kPumpSeconds = 0.02;  // the joysticks are heard fifty times a second
 
 std::vector<dialogs::FieldGroup> Layouts(const std::vector<SettingsGroup>& groups) {
     std::vector<dialogs::FieldGroup> layouts;
@@ -14,19 +19,27 @@ std::vector<dialogs::FieldGroup> Layouts(const std::vector<SettingsGroup>& group
 
 }  // namespace
 
-std::vector<SettingsGroup> MoreSettingsGroups() { return {DisplayGroup()}; }
+std::vector<SettingsGroup> MoreSettingsGroups() { return {DisplayGroup(), ControllersGroup(), CabinetGroup()}; }
 
 FrmMoreSettings::FrmMoreSettings(IniFile& file, std::string path, std::vector<SettingsGroup> groups,
-                                 const FieldsWindowFactory& createWindow)
+                                 const FieldsWindowFactory& createWindow, KeyCaptureWindowFactory createCaptureWindow)
     : file_(file),
       path_(std::move(path)),
       groups_(std::move(groups)),
-      window_(createWindow("More Settings", Layouts(groups_), {[this] { Save_Click(); }, [this] { Cancel_Click(); }})) {}
+      window_(createWindow("More Settings", Layouts(groups_),
+                           {[this] { Save_Click(); }, [this] { Cancel_Click(); },
+                            [this](size_t group, size_t field) { Capture_Click(group, field); }})),
+      createCaptureWindow_(std::move(createCaptureWindow)) {}
 
 void FrmMoreSettings::Show() {
     dialogs::FieldValues values;
     for (const auto& group : groups_) values.push_back(group.read(file_));
     window_->SetValues(values);
+    capture_ = {};
+    ShowDevices();
+    joysticks_ = std::make_unique<input::Joysticks>(std::string(), false,
+                                                    [this](const input::JoystickEvent& event) { JoystickInput(event); });
+    pump_ = std::make_unique<dialogs::RepeatingTimer>(kPumpSeconds, [] { window::DoEvents(); });
     window_->Show();
 }
 
@@ -44,9 +57,60 @@ void FrmMoreSettings::Save_Click() {
         return;
     }
     file_ = changed;
+    Close();
+}
+
+void FrmMoreSettings::Cancel_Click() { Close(); }
+
+void FrmMoreSettings::Close() {
+    EndCapture();
+    pump_.reset();
+    joysticks_.reset();
     window_->Hide();
 }
 
-void FrmMoreSettings::Cancel_Click() { window_->Hide(); }
+void FrmMoreSettings::Capture_Click(size_t group, size_t field) {
+    if (group >= groups_.size() || field >= groups_[group].layout.fields.size()) return;
+    const bool axis = groups_[group].layout.fields[field].kind == dialogs::Field::Kind::AxisCapture;
+    EndCapture();
+    captureGroup_ = group;
+    captureField_ = field;
+    capture_.Start(axis ? ControllerCapture::Kind::Axis : ControllerCapture::Kind::Button);
+    auto giveUp = [this] {
+        if (capture_.Waiting()) EndCapture();
+    };
+    captureWindow_ = createCaptureWindow_({[giveUp](uint16_t key) {
+                                               if (key == kVirtualKeyEscape) giveUp();
+                                           },
+                                           {}, giveUp});
+    captureWindow_->SetCaption(groups_[group].layout.fields[field].caption);
+    captureWindow_->SetLabelText(axis ? "Turn the wheel..." : "Press a button...");
+    captureWindow_->Show();
+}
+
+void FrmMoreSettings::EndCapture() {
+    capture_.Stop();
+    if (captureWindow_) captureWindow_->Hide();
+}
+
+void FrmMoreSettings::JoystickInput(const input::JoystickEvent& event) {
+    const auto waitingFor = capture_.WaitingFor();
+    const auto binding = capture_.Take(event);
+    if (event.kind == input::JoystickEventKind::Added || event.kind == input::JoystickEventKind::Removed) ShowDevices();
+    if (!binding) return;
+    dialogs::FieldValues values = window_->Values();
+    if (captureGroup_ < values.size() && captureField_ < values[captureGroup_].size())
+        values[captureGroup_][captureField_] =
+            BindingText(*binding, waitingFor == ControllerCapture::Kind::Axis ? "axis" : "button");
+    window_->SetValues(values);
+    EndCapture();
+}
+
+void FrmMoreSettings::ShowDevices() {
+    std::string text;
+    for (const auto& name : capture_.DeviceNames()) text += (text.empty() ? "" : ", ") + name;
+    for (size_t g = 0; g < groups_.size(); ++g)
+        if (groups_[g].layout.note) window_->SetNote(g, "Devices: " + (text.empty() ? std::string("none") : text));
+}
 
 }  // namespace config

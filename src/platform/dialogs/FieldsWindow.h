@@ -1,8 +1,10 @@
 #pragma once
-// The extra settings window: groups of labelled fields, each a list of words, a text box or a check box,
-// laid out one field a row at 96 dots per inch and scaled, with "&Save" and "&Cancel" below. It knows
+// The extra settings window: groups of labelled fields, each a list of words, a text box, a check box or a
+// text box with a "Capture..." button beside it (a joystick's axis or button), a group perhaps with a line
+// of notes under its fields, laid out one field a row at 96 dots per inch and scaled, with "&Save" and "&Cancel" below. It knows
 // nothing of the settings themselves: its owner describes the groups and fills and reads the values.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +13,7 @@
 namespace dialogs {
 
 struct Field {
-    enum class Kind { Choice, Text, Check };
+    enum class Kind { Choice, Text, Check, AxisCapture, ButtonCapture };
     std::string caption;
     Kind kind = Kind::Text;
     std::vector<std::string> words;  // a Choice's entries, top to bottom
@@ -20,15 +22,17 @@ struct Field {
 struct FieldGroup {
     std::string caption;
     std::vector<Field> fields;
+    bool note{};  // a line of text under the fields, set by SetNote
 };
 
 // What the fields show, group by group and field by field: a Choice its word ("" when none is selected),
-// a Text its text, a Check "yes" or "no".
+// a Text and a capture its text, a Check "yes" or "no".
 using FieldValues = std::vector<std::vector<std::string>>;
 
 struct FieldsEvents {
     std::function<void()> save;    // "&Save"
     std::function<void()> cancel;  // "&Cancel", and the close box
+    std::function<void(size_t group, size_t field)> capture{};  // a capture field's "Capture..." button
 };
 
 class FieldsWindow {
@@ -38,6 +42,8 @@ public:
     virtual void Hide() = 0;
     virtual FieldValues Values() const = 0;
     virtual void SetValues(const FieldValues& values) = 0;
+    // The line under a group's fields (a group with a note).
+    virtual void SetNote(size_t group, const std::string& text) = 0;
     // A message box over the window, waiting until the user dismisses it.
     virtual void ShowMessage(const std::string& text) = 0;
 };

@@ -5,6 +5,7 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Input.H>
 #include <FL/fl_ask.H>
 
@@ -17,7 +18,7 @@ namespace dialogs {
 namespace {
 
 // The layout at 96 dots per inch.
-constexpr int kClientWidth = 380;
+constexpr int kClientWidth = 520;
 constexpr int kMargin = 8;
 constexpr int kGroupTop = 20;      // from a group's top to its first row
 constexpr int kGroupBottom = 8;    // below a group's last row
@@ -25,6 +26,7 @@ constexpr int kRowHeight = 22;
 constexpr int kRowStep = 26;
 constexpr int kFieldLeft = 200;    // the captions sit left of this, the controls right of it
 constexpr int kButtonHeight = 26;
+constexpr int kCaptureWidth = 72;  // a capture field's button, right of its text box
 
 class FltkFieldsWindow final : public FieldsWindow {
 public:
@@ -49,6 +51,12 @@ public:
                 SetValue(widgets_[g][f], groups_[g].fields[f], values[g][f]);
     }
 
+    void SetNote(size_t group, const std::string& text) override {
+        if (group >= notes_.size() || !notes_[group]) return;
+        notes_[group]->copy_label(text.c_str());
+        window_->redraw();
+    }
+
     void ShowMessage(const std::string& text) override {
         fl_message_title(caption_.c_str());
         fl_alert("%s", text.c_str());
@@ -57,7 +65,9 @@ public:
 private:
     void Build();
     // Builds the group's box and its rows from `top`; returns the group's height.
-    int BuildGroup(FieldGroup& group, std::vector<Fl_Widget*>& widgets, int top);
+    int BuildGroup(size_t g, int top);
+    static int Rows(const FieldGroup& group) { return static_cast<int>(group.fields.size()) + (group.note ? 1 : 0); }
+    Fl_Widget* CaptureField(size_t g, size_t f, int rowTop, int controlWidth);
 
     static std::string Value(const Fl_Widget* widget, const Field& field) {
         switch (field.kind) {
@@ -65,7 +75,9 @@ private:
                 const int index = static_cast<const Fl_Choice*>(widget)->value();
                 return index >= 0 ? field.words[index] : "";
             }
-            case Field::Kind::Text: return static_cast<const Fl_Input*>(widget)->value();
+            case Field::Kind::Text:
+            case Field::Kind::AxisCapture:
+            case Field::Kind::ButtonCapture: return static_cast<const Fl_Input*>(widget)->value();
             case Field::Kind::Check: return static_cast<const Fl_Check_Button*>(widget)->value() ? "yes" : "no";
         }
         return "";
@@ -80,7 +92,9 @@ private:
                 static_cast<Fl_Choice*>(widget)->value(index);
                 break;
             }
-            case Field::Kind::Text: static_cast<Fl_Input*>(widget)->value(value.c_str()); break;
+            case Field::Kind::Text:
+            case Field::Kind::AxisCapture:
+            case Field::Kind::ButtonCapture: static_cast<Fl_Input*>(widget)->value(value.c_str()); break;
             case Field::Kind::Check: static_cast<Fl_Check_Button*>(widget)->value(value == "yes"); break;
         }
     }
@@ -97,19 +111,27 @@ private:
     FieldsEvents events_;
     std::unique_ptr<Fl_Double_Window> window_;
     std::vector<std::vector<Fl_Widget*>> widgets_;  // group by group, field by field
+    std::vector<Fl_Box*> notes_;                    // group by group, null for a group without a note
+    // What each "Capture..." button passes to its callback: the window and the field.
+    struct CaptureTarget {
+        FltkFieldsWindow* window;
+        size_t group, field;
+    };
+    std::vector<std::unique_ptr<CaptureTarget>> captureTargets_;
 };
 
 void FltkFieldsWindow::Build() {
     PrepareDialogs();
     int height = kMargin;
-    for (const auto& group : groups_) height += kGroupTop + kRowStep * static_cast<int>(group.fields.size()) + kGroupBottom + kMargin;
+    for (const auto& group : groups_) height += kGroupTop + kRowStep * Rows(group) + kGroupBottom + kMargin;
     height += kButtonHeight + kMargin;
     const int width = Scaled(kClientWidth);
     window_ = std::make_unique<Fl_Double_Window>((Fl::w() - width) / 2, (Fl::h() - Scaled(height)) / 2, width,
                                                  Scaled(height), caption_.c_str());
     widgets_.resize(groups_.size());
+    notes_.resize(groups_.size());
     int top = kMargin;
-    for (size_t g = 0; g < groups_.size(); ++g) top += BuildGroup(groups_[g], widgets_[g], top) + kMargin;
+    for (size_t g = 0; g < groups_.size(); ++g) top += BuildGroup(g, top) + kMargin;
     auto* save = new Fl_Button(Scaled(kMargin), Scaled(top), Scaled(80), Scaled(kButtonHeight), "&Save");
     Connect(*save, &events_.save);
     auto* cancel = new Fl_Button(Scaled(kMargin + 88), Scaled(top), Scaled(80), Scaled(kButtonHeight), "&Cancel");
@@ -122,8 +144,9 @@ void FltkFieldsWindow::Build() {
     }, this);
 }
 
-int FltkFieldsWindow::BuildGroup(FieldGroup& group, std::vector<Fl_Widget*>& widgets, int top) {
-    const int height = kGroupTop + kRowStep * static_cast<int>(group.fields.size()) + kGroupBottom;
+int FltkFieldsWindow::BuildGroup(size_t g, int top) {
+    FieldGroup& group = groups_[g];
+    const int height = kGroupTop + kRowStep * Rows(group) + kGroupBottom;
     auto* box = new GroupBox(Scaled(kMargin), Scaled(top), Scaled(kClientWidth - 2 * kMargin), Scaled(height),
                              group.caption.c_str());
     const int controlWidth = kClientWidth - kMargin - 8 - kFieldLeft;
@@ -144,13 +167,34 @@ int FltkFieldsWindow::BuildGroup(FieldGroup& group, std::vector<Fl_Widget*>& wid
             case Field::Kind::Check:
                 widget = new Fl_Check_Button(Scaled(kFieldLeft), rowTop, Scaled(controlWidth), Scaled(kRowHeight));
                 break;
+            case Field::Kind::AxisCapture:
+            case Field::Kind::ButtonCapture: widget = CaptureField(g, f, rowTop, controlWidth); break;
         }
         widget->label(field.caption.c_str());
         widget->align(FL_ALIGN_LEFT);
-        widgets.push_back(widget);
+        widgets_[g].push_back(widget);
+    }
+    if (group.note) {
+        const int rowTop = Scaled(top + kGroupTop + kRowStep * static_cast<int>(group.fields.size()));
+        notes_[g] = new Fl_Box(Scaled(kMargin + 8), rowTop, Scaled(kClientWidth - 2 * kMargin - 16), Scaled(kRowHeight));
+        notes_[g]->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     }
     box->end();
     return height;
+}
+
+// A text box and its "Capture..." button, which reports the field.
+Fl_Widget* FltkFieldsWindow::CaptureField(size_t g, size_t f, int rowTop, int controlWidth) {
+    const int textWidth = controlWidth - kCaptureWidth - 4;
+    auto* text = new Fl_Input(Scaled(kFieldLeft), rowTop, Scaled(textWidth), Scaled(kRowHeight));
+    auto* button = new Fl_Button(Scaled(kFieldLeft + textWidth + 4), rowTop, Scaled(kCaptureWidth), Scaled(kRowHeight),
+                                 "Capture...");
+    captureTargets_.push_back(std::make_unique<CaptureTarget>(CaptureTarget{this, g, f}));
+    button->callback([](Fl_Widget*, void* data) {
+        const auto& target = *static_cast<CaptureTarget*>(data);
+        if (auto& capture = target.window->events_.capture) capture(target.group, target.field);
+    }, captureTargets_.back().get());
+    return text;
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ public:
     void Hide() override { window_->hide(); }
     bool Visible() const override { return window_->shown() && window_->visible(); }
     std::string LabelText() const override { return text_; }
+    void SetCaption(const std::string& text) override { window_->copy_label(text.c_str()); }
 
     void SetLabelText(const std::string& text) override {
         text_ = text;

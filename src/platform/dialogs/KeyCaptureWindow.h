@@ -25,6 +25,8 @@ public:
     // The label near the middle of the window, sized to its text.
     virtual std::string LabelText() const = 0;
     virtual void SetLabelText(const std::string& text) = 0;
+    // The title bar's text, "Press The Key For:  " until set.
+    virtual void SetCaption(const std::string& text) = 0;
 };
 
 // The key-capture window on the desktop (FLTK), hidden until shown.

@@ -51,7 +51,11 @@ struct Joysticks::State {
             return;
         }
         devices[id] = device;
-        handler({JoystickEventKind::Added, id, device.guid});
+        JoystickEvent added{JoystickEventKind::Added, id, device.guid};
+        if (const char* name = SDL_JoystickName(device.joystick)) added.name = name;
+        for (int axis = 0; axis < SDL_JoystickNumAxes(device.joystick); ++axis)
+            added.axes.push_back(AxisValue(SDL_JoystickGetAxis(device.joystick, axis)));
+        handler(added);
     }
 
     void Remove(SDL_JoystickID id) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace input {
 
@@ -20,6 +21,9 @@ struct JoystickEvent {
     std::string guid;    // the kind of device: the same on every run and for every device of that kind
     int number = 0;      // the axis or button
     double value = 0;    // an axis from -1 to 1 (a trigger from 0 to 1); a button 1 pressed, 0 released
+    // Added only: the device's name and where its numbered axes rest as it comes.
+    std::string name{};
+    std::vector<double> axes{};
 };
 
 // The gamepad's axes and buttons the game's defaults use.

@@ -37,9 +37,11 @@ struct FakeKeyCaptureWindow : dialogs::KeyCaptureWindow {
     bool Visible() const override { return shown; }
     std::string LabelText() const override { return label; }
     void SetLabelText(const std::string& text) override { label = text; }
+    void SetCaption(const std::string& text) override { caption = text; }
 
     dialogs::KeyCaptureEvents events;
     std::string label = "left over";
+    std::string caption = "Press The Key For:  ";
     bool shown = false;
     int hideCount = 0;
 };

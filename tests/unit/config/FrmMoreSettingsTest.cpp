@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 
+#include "DialogFakes.h"
 #include "config/FrmMoreSettings.h"
+#include "platform/window/Window.h"
 #include "support/TempProgramFolder.h"
+#include "support/VirtualJoystick.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ struct FakeFieldsWindow : dialogs::FieldsWindow {
     void Hide() override { shown = false; }
     dialogs::FieldValues Values() const override { return values; }
     void SetValues(const dialogs::FieldValues& v) override { values = v; }
+    void SetNote(size_t group, const std::string& text) override { notes[group] = text; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
     std::vector<dialogs::FieldGroup> groups;
@@ -22,6 +27,7 @@ struct FakeFieldsWindow : dialogs::FieldsWindow {
     dialogs::FieldValues values;
     bool shown = false;
     std::vector<std::string> messages;
+    std::map<size_t, std::string> notes;
 };
 
 class FrmMoreSettingsTest : public ::testing::Test {
@@ -36,7 +42,8 @@ protected:
                 auto made = std::make_unique<FakeFieldsWindow>(std::move(groups), std::move(events));
                 window = made.get();
                 return made;
-            });
+            },
+            captureWindows);
         form->Show();
     }
 
@@ -44,13 +51,14 @@ protected:
     config::IniFile file;
     std::unique_ptr<config::FrmMoreSettings> form;
     FakeFieldsWindow* window = nullptr;
+    FakeKeyCaptureWindows captureWindows;
 };
 
 }  // namespace
 
 TEST_F(FrmMoreSettingsTest, TheDisplayGroupShowsTheFileOrTheDefaults) {
     Open("");
-    ASSERT_EQ(window->groups.size(), 1u);
+    ASSERT_EQ(window->groups.size(), 3u);
     const auto& display = window->groups[0];
     EXPECT_EQ(display.caption, "Display");
     ASSERT_EQ(display.fields.size(), 4u);
@@ -58,10 +66,10 @@ TEST_F(FrmMoreSettingsTest, TheDisplayGroupShowsTheFileOrTheDefaults) {
     EXPECT_EQ(display.fields[2].words.front(), "none");
     EXPECT_EQ(display.fields[2].words.back(), "F24");
     EXPECT_TRUE(window->shown);
-    EXPECT_EQ(window->values, (dialogs::FieldValues{{"windowed", "0", "F12", "yes"}}));
+    EXPECT_EQ(window->values[0], (std::vector<std::string>{"windowed", "0", "F12", "yes"}));
 
     Open("[display]\nmode = EXCLUSIVE\nscreen = hdmi\nscreenshot_key = F2\npacing = 0\n");
-    EXPECT_EQ(window->values, (dialogs::FieldValues{{"exclusive", "hdmi", "F2", "no"}}));
+    EXPECT_EQ(window->values[0], (std::vector<std::string>{"exclusive", "hdmi", "F2", "no"}));
     // A value that does not fit shows its default.
     Open("[display]\nmode = sideways\n");
     EXPECT_EQ(window->values[0][0], "windowed");
@@ -112,4 +120,141 @@ TEST_F(FrmMoreSettingsTest, CancelAndFailuresLeaveTheFileAsItWas) {
     EXPECT_NE(window->messages[0].find("lumdrv.ini"), std::string::npos) << window->messages[0];
     EXPECT_TRUE(window->shown);
     EXPECT_EQ(file.Find("display", "mode")->text, "exclusive");
+}
+
+namespace {
+
+using testing_support::VirtualJoystick;
+
+// The Controllers group's fields, and the group itself (the second).
+enum ControllersField { kSteer = 0, kSteerMode = 1, kSteerReverse = 6, kCoin = 8, kStart = 9, kView = 10, kExit = 11 };
+constexpr size_t kControllers = 1, kCabinet = 2;
+
+class FrmMoreSettingsCaptureTest : public FrmMoreSettingsTest {
+protected:
+    void TearDown() override { form.reset(); }  // the dialog lets its devices go before they are unplugged
+    // Presses a field's "Capture..." and returns the capture window it opened.
+    FakeKeyCaptureWindow& Capture(size_t field) {
+        window->events.capture(kControllers, field);
+        return *captureWindows.made->back();
+    }
+    // Lets the devices' events run, as the dialog's timer does.
+    static void Pump() { window::DoEvents(); }
+    std::string Field(size_t field) const { return window->values[kControllers][field]; }
+};
+
+}  // namespace
+
+TEST_F(FrmMoreSettingsCaptureTest, TheControllersAndCabinetGroupsShowTheFileOrTheDefaults) {
+    Open("");
+    const auto& controllers = window->groups[kControllers];
+    EXPECT_EQ(controllers.caption, "Controllers");
+    ASSERT_EQ(controllers.fields.size(), 12u);
+    EXPECT_EQ(controllers.fields[kSteer].kind, dialogs::Field::Kind::AxisCapture);
+    for (size_t button : {kCoin, kStart, kView, kExit})
+        EXPECT_EQ(controllers.fields[button].kind, dialogs::Field::Kind::ButtonCapture);
+    EXPECT_EQ(controllers.fields[kSteerMode].words, (std::vector<std::string>{"absolute", "rate"}));
+    EXPECT_TRUE(controllers.note);
+    EXPECT_EQ(window->values[kControllers],
+              (std::vector<std::string>{"", "absolute", "270", "180", "auto", "1", "no", "1", "", "", "", ""}));
+    EXPECT_EQ(window->groups[kCabinet].caption, "Cabinet");
+    EXPECT_EQ(window->values[kCabinet], (std::vector<std::string>{"no", "no"}));
+
+    const std::string guid(32, 'a');
+    Open("[controls]\nsteer = " + guid + " axis 2\nsteer_mode = rate\nsteer_dead_zone = 0.2\nexit = " + guid +
+         " button 7\n[cabinet]\nhold_to_exit = yes\n");
+    EXPECT_EQ(Field(kSteer), guid + " axis 2");
+    EXPECT_EQ(Field(kSteerMode), "rate");
+    EXPECT_EQ(Field(4), "0.2");
+    EXPECT_EQ(Field(kExit), guid + " button 7");
+    EXPECT_EQ(window->values[kCabinet], (std::vector<std::string>{"no", "yes"}));
+}
+
+TEST_F(FrmMoreSettingsCaptureTest, TheWheelTurnedAndTheButtonsPressedAreSavedByGuidAndNumber) {
+    VirtualJoystick gamepad(VirtualJoystick::Kind::Gamepad, "Pad");
+    VirtualJoystick wheel(VirtualJoystick::Kind::Wheel, "Wheel");
+    Open("[controls]\nsteer_reverse = yes\n");
+    Pump();
+
+    // The gamepad's stick drifts a little; the wheel is turned: the wheel's axis is chosen.
+    FakeKeyCaptureWindow& turn = Capture(kSteer);
+    EXPECT_TRUE(turn.shown);
+    EXPECT_EQ(turn.label, "Turn the wheel...");
+    gamepad.SetAxis(0, 0.3);
+    Pump();
+    EXPECT_TRUE(turn.shown);
+    EXPECT_EQ(Field(kSteer), "");
+    wheel.SetAxis(0, -0.8);
+    Pump();
+    EXPECT_FALSE(turn.shown);
+    EXPECT_EQ(Field(kSteer), wheel.Guid() + " axis 0");
+
+    // Buttons: a press is taken, axes are not.
+    const std::vector<std::pair<size_t, int>> buttons = {{kCoin, 5}, {kStart, 1}, {kView, 2}, {kExit, 7}};
+    for (const auto& [field, button] : buttons) {
+        FakeKeyCaptureWindow& press = Capture(field);
+        EXPECT_EQ(press.label, "Press a button...");
+        wheel.SetAxis(0, 0.9);
+        Pump();
+        EXPECT_TRUE(press.shown);
+        wheel.SetButton(button, true);
+        Pump();
+        wheel.SetButton(button, false);
+        Pump();
+        EXPECT_FALSE(press.shown);
+        EXPECT_EQ(Field(field), wheel.Guid() + " button " + std::to_string(button));
+    }
+
+    window->values[kCabinet] = {"yes", "no"};
+    window->events.save();
+    EXPECT_TRUE(window->messages.empty());
+    EXPECT_EQ(folder.Read("lumdrv.ini"), "[controls]\nsteer_reverse = yes\nsteer = " + wheel.Guid() +
+                                             " axis 0\ncoin = " + wheel.Guid() + " button 5\nstart = " +
+                                             wheel.Guid() + " button 1\nview = " + wheel.Guid() +
+                                             " button 2\nexit = " + wheel.Guid() +
+                                             " button 7\n\n[cabinet]\ninput_without_focus = yes\n");
+}
+
+TEST_F(FrmMoreSettingsCaptureTest, EscapeOrTheCloseBoxGiveUpAndLeaveTheField) {
+    VirtualJoystick wheel(VirtualJoystick::Kind::Wheel);
+    const std::string bound = std::string(32, 'b') + " button 3";
+    Open("[controls]\ncoin = " + bound + "\n");
+    Pump();
+    for (bool escape : {true, false}) {
+        FakeKeyCaptureWindow& press = Capture(kCoin);
+        press.events.keyDown(9);  // other keys are no answer
+        EXPECT_TRUE(press.shown);
+        if (escape) press.events.keyDown(27);
+        else press.events.close();
+        EXPECT_FALSE(press.shown);
+        wheel.SetButton(4, true);
+        Pump();
+        wheel.SetButton(4, false);
+        Pump();
+        EXPECT_EQ(Field(kCoin), bound);
+    }
+}
+
+TEST_F(FrmMoreSettingsCaptureTest, TheDevicesSeenAreNotedAsTheyComeAndGo) {
+    Open("");
+    EXPECT_EQ(window->notes[kControllers], "Devices: none");
+    EXPECT_EQ(window->notes.count(0), 0u);
+    VirtualJoystick wheel(VirtualJoystick::Kind::Wheel, "Red wheel");
+    Pump();
+    EXPECT_EQ(window->notes[kControllers], "Devices: Red wheel");
+    {
+        VirtualJoystick pad(VirtualJoystick::Kind::Gamepad, "Blue pad");
+        Pump();
+        EXPECT_EQ(window->notes[kControllers], "Devices: Red wheel, Blue pad");
+        // A device that leaves during a capture is no answer to it.
+        Capture(kSteer);
+        pad.SetAxis(0, 0.4);
+        Pump();
+        pad.Unplug();
+        Pump();
+        EXPECT_EQ(window->notes[kControllers], "Devices: Red wheel");
+    }
+    wheel.SetAxis(0, 0.6);
+    Pump();
+    EXPECT_EQ(Field(kSteer), wheel.Guid() + " axis 0");
 }
