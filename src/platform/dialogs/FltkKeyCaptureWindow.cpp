@@ -5,6 +5,8 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/KeyCaptureWindow.h"
 #include "platform/window/VirtualKeys.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kClientWidth = 224;
 constexpr int kClientHeight = 118;
 constexpr int kLabelPointSize = 24;
+constexpr int kLabelMargin = 16;  // left and right of a label as wide as the window
 constexpr const char* kCaption = "Press The Key For:  ";
 
 // A window that takes every key itself, Escape and Tab included, and passes it on as a virtual-key code.
@@ -74,6 +77,10 @@ public:
         int width = 0, height = 0;
         label1_->measure_label(width, height);
         if (text_.empty()) width = height = 0;
+        // A text wider than the window widens it about its centre; a key's name always fits.
+        const int wanted = std::max(Scaled(kClientWidth), width + Scaled(2 * kLabelMargin));
+        if (wanted != window_->w())
+            window_->resize(window_->x() - (wanted - window_->w()) / 2, window_->y(), wanted, window_->h());
         label1_->resize((window_->w() - width) / 2, (window_->h() - height) / 2, width, height);
         window_->redraw();
     }
