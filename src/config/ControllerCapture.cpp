@@ -48,6 +48,16 @@ std::optional<DeviceBinding> ControllerCapture::TakeAxis(Device& device, int axi
     return DeviceBinding{device.guid, axis};
 }
 
+std::optional<double> ControllerCapture::AxisPosition(const DeviceBinding& axis) const {
+    for (const auto& [id, device] : devices_) {
+        if (!axis.Bound() || device.guid != axis.guid) continue;
+        const auto index = static_cast<size_t>(axis.number);
+        if (index >= device.axes.size()) return std::nullopt;  // the device has no such axis
+        return device.axes[index];
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> ControllerCapture::DeviceNames() const {
     std::vector<std::string> names;
     for (const auto& [id, device] : devices_) names.push_back(device.name);

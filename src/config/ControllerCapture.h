@@ -31,6 +31,10 @@ public:
     // Takes a device's event; gives the binding once the axis or button is chosen, and then stops waiting.
     std::optional<DeviceBinding> Take(const input::JoystickEvent& event);
 
+    // Where a bound axis is now, on the first device plugged in of the binding's kind; none while no such
+    // device is plugged in, it has no such axis or nothing is bound.
+    std::optional<double> AxisPosition(const DeviceBinding& axis) const;
+
     // The names of the devices plugged in, in the order they came.
     std::vector<std::string> DeviceNames() const;
 

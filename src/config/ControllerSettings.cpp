@@ -17,19 +17,21 @@ bool IsGuid(const std::string& text) {
 IniKey<ControlsSettings> Binding(std::string key, DeviceBinding ControlsSettings::*member, const std::string& kind) {
     return Key(
         "controls", std::move(key), member, DeviceBinding{}, "a device GUID, \"" + kind + "\" and a number",
-        [kind](const std::string& text) -> std::optional<DeviceBinding> {
-            std::istringstream words(text);
-            std::string guid, word, number, extra;
-            if (!(words >> guid)) return DeviceBinding{};
-            words >> word >> number;
-            auto value = ParseWhole(number, 0, 255);
-            if (!IsGuid(guid) || !IniNamesMatch(word, kind) || !value || (words >> extra)) return std::nullopt;
-            return DeviceBinding{guid, static_cast<int>(*value)};
-        },
+        [kind](const std::string& text) { return ParseBinding(text, kind); },
         [kind](const DeviceBinding& binding) { return BindingText(binding, kind); });
 }
 
 }  // namespace
+
+std::optional<DeviceBinding> ParseBinding(const std::string& text, const std::string& kind) {
+    std::istringstream words(text);
+    std::string guid, word, number, extra;
+    if (!(words >> guid)) return DeviceBinding{};
+    words >> word >> number;
+    auto value = ParseWhole(number, 0, 255);
+    if (!IsGuid(guid) || !IniNamesMatch(word, kind) || !value || (words >> extra)) return std::nullopt;
+    return DeviceBinding{guid, static_cast<int>(*value)};
+}
 
 std::string BindingText(const DeviceBinding& binding, const std::string& kind) {
     return binding.Bound() ? binding.guid + " " + kind + " " + std::to_string(binding.number) : std::string();
@@ -86,6 +88,12 @@ SettingsGroup ControllersGroup() {
                                               {"exit", {"Exit button:", Kind::ButtonCapture, {}}},
                                           });
     group.layout.note = true;
+    group.shapeAxis = [write = group.write](const std::vector<std::string>& values, double position) {
+        IniFile edited;
+        if (write(edited, values)) return position;  // a field that does not fit: no shape to show yet
+        std::ostringstream ignored;
+        return input::Shape(position, ReadSettings(edited, kControlsKeys, ignored).SteerShape());
+    };
     return group;
 }
 

@@ -53,6 +53,8 @@ inline constexpr double kStickDeadZone = 0.15;
 extern const IniTable<ControlsSettings> kControlsKeys;
 extern const IniTable<CabinetSettings> kCabinetKeys;
 
+// A binding read from lumdrv.ini's text, `kind` "axis" or "button"; "" binds nothing; none: not a binding.
+std::optional<DeviceBinding> ParseBinding(const std::string& text, const std::string& kind);
 // A binding as lumdrv.ini holds it, `kind` "axis" or "button": "GUID axis 0"; nothing bound is "".
 std::string BindingText(const DeviceBinding& binding, const std::string& kind);
 

@@ -28,7 +28,8 @@ FrmMoreSettings::FrmMoreSettings(IniFile& file, std::string path, std::vector<Se
       groups_(std::move(groups)),
       window_(createWindow("More Settings", Layouts(groups_),
                            {[this] { Save_Click(); }, [this] { Cancel_Click(); },
-                            [this](size_t group, size_t field) { Capture_Click(group, field); }})),
+                            [this](size_t group, size_t field) { Capture_Click(group, field); },
+                            [this] { ShowLevels(); }})),
       createCaptureWindow_(std::move(createCaptureWindow)) {}
 
 void FrmMoreSettings::Show() {
@@ -37,6 +38,7 @@ void FrmMoreSettings::Show() {
     window_->SetValues(values);
     capture_ = {};
     ShowDevices();
+    ShowLevels();
     joysticks_ = std::make_unique<input::Joysticks>(std::string(), false,
                                                     [this](const input::JoystickEvent& event) { JoystickInput(event); });
     pump_ = std::make_unique<dialogs::RepeatingTimer>(kPumpSeconds, [] { window::DoEvents(); });
@@ -97,13 +99,32 @@ void FrmMoreSettings::JoystickInput(const input::JoystickEvent& event) {
     const auto waitingFor = capture_.WaitingFor();
     const auto binding = capture_.Take(event);
     if (event.kind == input::JoystickEventKind::Added || event.kind == input::JoystickEventKind::Removed) ShowDevices();
-    if (!binding) return;
-    dialogs::FieldValues values = window_->Values();
-    if (captureGroup_ < values.size() && captureField_ < values[captureGroup_].size())
-        values[captureGroup_][captureField_] =
-            BindingText(*binding, waitingFor == ControllerCapture::Kind::Axis ? "axis" : "button");
-    window_->SetValues(values);
-    EndCapture();
+    if (binding) {
+        dialogs::FieldValues values = window_->Values();
+        if (captureGroup_ < values.size() && captureField_ < values[captureGroup_].size())
+            values[captureGroup_][captureField_] =
+                BindingText(*binding, waitingFor == ControllerCapture::Kind::Axis ? "axis" : "button");
+        window_->SetValues(values);
+        EndCapture();
+    }
+    if (event.kind != input::JoystickEventKind::Button && event.kind != input::JoystickEventKind::PadButton) ShowLevels();
+}
+
+void FrmMoreSettings::ShowLevels() {
+    const dialogs::FieldValues values = window_->Values();
+    for (size_t g = 0; g < groups_.size() && g < values.size(); ++g) {
+        const auto& fields = groups_[g].layout.fields;
+        for (size_t f = 0; f < fields.size() && f < values[g].size(); ++f) {
+            if (fields[f].kind != dialogs::Field::Kind::AxisCapture) continue;
+            std::optional<dialogs::AxisLevel> level;
+            const auto binding = ParseBinding(values[g][f], "axis");
+            if (const auto position = binding ? capture_.AxisPosition(*binding) : std::nullopt) {
+                const auto& shape = groups_[g].shapeAxis;
+                level = dialogs::AxisLevel{*position, shape ? shape(values[g], *position) : *position};
+            }
+            window_->SetLevel(g, f, level);
+        }
+    }
 }
 
 void FrmMoreSettings::ShowDevices() {

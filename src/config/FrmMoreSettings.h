@@ -3,7 +3,8 @@
 // lumdrv.ini's keys, saved into that file by "&Save"; "&Cancel" closes it without writing. While it is
 // shown it hears the joysticks: the devices plugged in are noted under the groups that ask for a note, and
 // a field's "Capture..." button waits, in a window like the key-capture one, for the axis turned or the
-// button pressed and puts its binding into the field.
+// button pressed and puts its binding into the field; the bar under an axis field follows the bound axis,
+// shaped as the fields stand.
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,7 @@ private:
     void Close();
     void JoystickInput(const input::JoystickEvent& event);
     void ShowDevices();
+    void ShowLevels();
     void EndCapture();
 
     IniFile& file_;

@@ -28,6 +28,9 @@ struct SettingsGroup {
     // Puts the fields' values into the file; a message naming the first field whose value does not fit
     // (and then nothing is put), or nothing.
     std::function<std::optional<std::string>(IniFile&, const std::vector<std::string>&)> write;
+    // What a position of the group's axis counts for with the fields' values as they stand (shown on the
+    // axis field's bar); empty: the position as it is.
+    std::function<double(const std::vector<std::string>& values, double position)> shapeAxis{};
 };
 
 template <typename Settings>

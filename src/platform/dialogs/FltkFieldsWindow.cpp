@@ -9,6 +9,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/fl_ask.H>
 
+#include "platform/dialogs/AxisBar.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/FieldsWindow.h"
 #include "platform/dialogs/GroupBox.h"
@@ -57,6 +58,10 @@ public:
         window_->redraw();
     }
 
+    void SetLevel(size_t group, size_t field, std::optional<AxisLevel> level) override {
+        if (group < bars_.size() && field < bars_[group].size() && bars_[group][field]) bars_[group][field]->Level(level);
+    }
+
     void ShowMessage(const std::string& text) override {
         fl_message_title(caption_.c_str());
         fl_alert("%s", text.c_str());
@@ -66,7 +71,12 @@ private:
     void Build();
     // Builds the group's box and its rows from `top`; returns the group's height.
     int BuildGroup(size_t g, int top);
-    static int Rows(const FieldGroup& group) { return static_cast<int>(group.fields.size()) + (group.note ? 1 : 0); }
+    // A row for each field, one more for each axis's bar and one for the note.
+    static int Rows(const FieldGroup& group) {
+        int rows = group.note ? 1 : 0;
+        for (const auto& field : group.fields) rows += field.kind == Field::Kind::AxisCapture ? 2 : 1;
+        return rows;
+    }
     Fl_Widget* CaptureField(size_t g, size_t f, int rowTop, int controlWidth);
 
     static std::string Value(const Fl_Widget* widget, const Field& field) {
@@ -111,6 +121,7 @@ private:
     FieldsEvents events_;
     std::unique_ptr<Fl_Double_Window> window_;
     std::vector<std::vector<Fl_Widget*>> widgets_;  // group by group, field by field
+    std::vector<std::vector<AxisBar*>> bars_;       // group by group, field by field, null but for an axis
     std::vector<Fl_Box*> notes_;                    // group by group, null for a group without a note
     // What each "Capture..." button passes to its callback: the window and the field.
     struct CaptureTarget {
@@ -129,6 +140,7 @@ void FltkFieldsWindow::Build() {
     window_ = std::make_unique<Fl_Double_Window>((Fl::w() - width) / 2, (Fl::h() - Scaled(height)) / 2, width,
                                                  Scaled(height), caption_.c_str());
     widgets_.resize(groups_.size());
+    bars_.resize(groups_.size());
     notes_.resize(groups_.size());
     int top = kMargin;
     for (size_t g = 0; g < groups_.size(); ++g) top += BuildGroup(g, top) + kMargin;
@@ -150,9 +162,11 @@ int FltkFieldsWindow::BuildGroup(size_t g, int top) {
     auto* box = new GroupBox(Scaled(kMargin), Scaled(top), Scaled(kClientWidth - 2 * kMargin), Scaled(height),
                              group.caption.c_str());
     const int controlWidth = kClientWidth - kMargin - 8 - kFieldLeft;
+    int row = 0;
+    auto rowTopOf = [&](int r) { return Scaled(top + kGroupTop + kRowStep * r); };
     for (size_t f = 0; f < group.fields.size(); ++f) {
         Field& field = group.fields[f];
-        const int rowTop = Scaled(top + kGroupTop + kRowStep * static_cast<int>(f));
+        const int rowTop = rowTopOf(row++);
         Fl_Widget* widget = nullptr;
         switch (field.kind) {
             case Field::Kind::Choice: {
@@ -163,6 +177,7 @@ int FltkFieldsWindow::BuildGroup(size_t g, int top) {
             }
             case Field::Kind::Text:
                 widget = new Fl_Input(Scaled(kFieldLeft), rowTop, Scaled(controlWidth), Scaled(kRowHeight));
+                widget->when(FL_WHEN_CHANGED);
                 break;
             case Field::Kind::Check:
                 widget = new Fl_Check_Button(Scaled(kFieldLeft), rowTop, Scaled(controlWidth), Scaled(kRowHeight));
@@ -172,10 +187,18 @@ int FltkFieldsWindow::BuildGroup(size_t g, int top) {
         }
         widget->label(field.caption.c_str());
         widget->align(FL_ALIGN_LEFT);
+        Connect(*widget, &events_.edited);
         widgets_[g].push_back(widget);
+        bars_[g].push_back(nullptr);
+        if (field.kind == Field::Kind::AxisCapture) {
+            bars_[g].back() = new AxisBar(Scaled(kFieldLeft), rowTopOf(row++) + Scaled(3), Scaled(controlWidth),
+                                          Scaled(kRowHeight - 6));
+            bars_[g].back()->label("Position:");
+            bars_[g].back()->align(FL_ALIGN_LEFT);
+        }
     }
     if (group.note) {
-        const int rowTop = Scaled(top + kGroupTop + kRowStep * static_cast<int>(group.fields.size()));
+        const int rowTop = rowTopOf(row);
         notes_[g] = new Fl_Box(Scaled(kMargin + 8), rowTop, Scaled(kClientWidth - 2 * kMargin - 16), Scaled(kRowHeight));
         notes_[g]->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     }
@@ -187,6 +210,7 @@ int FltkFieldsWindow::BuildGroup(size_t g, int top) {
 Fl_Widget* FltkFieldsWindow::CaptureField(size_t g, size_t f, int rowTop, int controlWidth) {
     const int textWidth = controlWidth - kCaptureWidth - 4;
     auto* text = new Fl_Input(Scaled(kFieldLeft), rowTop, Scaled(textWidth), Scaled(kRowHeight));
+    text->when(FL_WHEN_CHANGED);
     auto* button = new Fl_Button(Scaled(kFieldLeft + textWidth + 4), rowTop, Scaled(kCaptureWidth), Scaled(kRowHeight),
                                  "Capture...");
     captureTargets_.push_back(std::make_unique<CaptureTarget>(CaptureTarget{this, g, f}));

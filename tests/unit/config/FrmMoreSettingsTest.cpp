@@ -20,6 +20,9 @@ struct FakeFieldsWindow : dialogs::FieldsWindow {
     dialogs::FieldValues Values() const override { return values; }
     void SetValues(const dialogs::FieldValues& v) override { values = v; }
     void SetNote(size_t group, const std::string& text) override { notes[group] = text; }
+    void SetLevel(size_t group, size_t field, std::optional<dialogs::AxisLevel> level) override {
+        levels[{group, field}] = level;
+    }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
     std::vector<dialogs::FieldGroup> groups;
@@ -28,6 +31,7 @@ struct FakeFieldsWindow : dialogs::FieldsWindow {
     bool shown = false;
     std::vector<std::string> messages;
     std::map<size_t, std::string> notes;
+    std::map<std::pair<size_t, size_t>, std::optional<dialogs::AxisLevel>> levels;  // by group and field
 };
 
 class FrmMoreSettingsTest : public ::testing::Test {
@@ -127,7 +131,10 @@ namespace {
 using testing_support::VirtualJoystick;
 
 // The Controllers group's fields, and the group itself (the second).
-enum ControllersField { kSteer = 0, kSteerMode = 1, kSteerReverse = 6, kCoin = 8, kStart = 9, kView = 10, kExit = 11 };
+enum ControllersField {
+    kSteer = 0, kSteerMode = 1, kDeadZone = 4, kSaturation = 5, kSteerReverse = 6, kSensitivity = 7,
+    kCoin = 8, kStart = 9, kView = 10, kExit = 11
+};
 constexpr size_t kControllers = 1, kCabinet = 2;
 
 class FrmMoreSettingsCaptureTest : public FrmMoreSettingsTest {
@@ -141,6 +148,7 @@ protected:
     // Lets the devices' events run, as the dialog's timer does.
     static void Pump() { window::DoEvents(); }
     std::string Field(size_t field) const { return window->values[kControllers][field]; }
+    std::optional<dialogs::AxisLevel> SteerLevel() const { return window->levels.at({kControllers, kSteer}); }
 };
 
 }  // namespace
@@ -257,4 +265,58 @@ TEST_F(FrmMoreSettingsCaptureTest, TheDevicesSeenAreNotedAsTheyComeAndGo) {
     wheel.SetAxis(0, 0.6);
     Pump();
     EXPECT_EQ(Field(kSteer), wheel.Guid() + " axis 0");
+}
+
+TEST_F(FrmMoreSettingsCaptureTest, TheBoundAxisBarFollowsTheAxisShapedAsTheFieldsStand) {
+    VirtualJoystick wheel(VirtualJoystick::Kind::Wheel, "Wheel");
+    VirtualJoystick pad(VirtualJoystick::Kind::Gamepad, "Pad");
+    Open("[controls]\nsteer = " + wheel.Guid() + " axis 0\n");
+    Pump();
+    ASSERT_TRUE(SteerLevel());
+    EXPECT_NEAR(SteerLevel()->position, 0, 1e-3);
+    wheel.SetAxis(0, 0.6);
+    pad.SetAxis(0, -0.9);  // another device's axis moves nothing
+    Pump();
+    ASSERT_TRUE(SteerLevel());
+    EXPECT_NEAR(SteerLevel()->position, 0.6, 1e-3);
+    EXPECT_NEAR(SteerLevel()->shaped, 0.6, 1e-3);
+
+    // The fields as edited, before they are saved: the mode's own dead zone, the one typed, saturation,
+    // reversal, sensitivity; a field that does not fit shows the position unshaped.
+    struct Case {
+        size_t field;
+        std::string value;
+        double shaped;
+    };
+    const std::vector<Case> cases = {
+        {kSteerMode, "rate", (0.6 - 0.15) / 0.85}, {kDeadZone, "0.5", 0.2},   {kSaturation, "0.5", 1},
+        {kSteerReverse, "yes", -0.6},              {kSensitivity, "2", 1.2},  {kDeadZone, "lots", 0.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto values = window->values;
+        window->values[kControllers][c.field] = c.value;
+        window->events.edited();
+        ASSERT_TRUE(SteerLevel());
+        EXPECT_NEAR(SteerLevel()->position, 0.6, 1e-3);
+        EXPECT_NEAR(SteerLevel()->shaped, c.shaped, 1e-3);
+        window->values = values;
+    }
+
+    // No bar while the device is away, the axis is not one it has, or nothing is bound.
+    for (const std::string& bound : {std::string(32, 'c') + " axis 0", wheel.Guid() + " axis 9", std::string()}) {
+        window->values[kControllers][kSteer] = bound;
+        window->events.edited();
+        EXPECT_FALSE(SteerLevel()) << bound;
+    }
+    // An axis captured has its bar at once; it goes with the device.
+    Capture(kSteer);
+    pad.SetAxis(0, 0.2);
+    Pump();
+    EXPECT_EQ(Field(kSteer), pad.Guid() + " axis 0");
+    ASSERT_TRUE(SteerLevel());
+    EXPECT_NEAR(SteerLevel()->position, 0.2, 1e-3);
+    pad.Unplug();
+    Pump();
+    EXPECT_FALSE(SteerLevel());
 }
