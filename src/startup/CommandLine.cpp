@@ -57,6 +57,8 @@ std::string HelpText() {
         "  Left, Right    steer (the mouse steers too)\n"
         "  V              change the view during a ride\n"
         "  Escape         quit\n"
+        "  Alt+Enter      switch between the window and fullscreen (unless a binding uses Enter)\n"
+        "  F12            save a screenshot (the more settings file changes the key)\n"
         "\nGamepads (without set-up; wheels and sticks are bound in the more settings file):\n"
         "  Back           insert a coin\n"
         "  Start          start the ride\n"
