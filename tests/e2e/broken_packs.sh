@@ -37,10 +37,7 @@ expect_error_report() {
   box=$(wait_for_message_box "$main" 20) || fail "$case_name: no error box; stderr: $(program_errors)"
   grep -q -E "^Run-time error '[0-9]+':$" "$work/err" || fail "$case_name: no error number: $(program_errors)"
   grep -q -F "$file" "$work/err" || fail "$case_name: the report does not name $file: $(program_errors)"
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  xdotool key --window "$box" Return
-  wait_for_exit 10 || fail "$case_name: closing the error box did not end the program"
-  [ "$exit_status" = 1 ] || fail "$case_name: status $exit_status"
+  close_error_box "$box"
 }
 
 # The machine runs: window up for three seconds, no error box, nothing printed; Escape ends it with 0
@@ -52,15 +49,14 @@ expect_running() {
   kill -0 "$program_pid" 2>/dev/null || fail "$case_name: the program ended by itself; stderr: $(program_errors)"
   ! wait_for_message_box "$main" 1 >/dev/null || fail "$case_name: an error box; stderr: $(program_errors)"
   check_quiet
-  send_keys "$main" Escape
   if [ "${1:-}" = unbound ]; then
+    send_keys "$main" Escape
     sleep 1
     kill -0 "$program_pid" 2>/dev/null || fail "$case_name: Escape ended the program although unbound"
     kill_program
     return
   fi
-  wait_for_exit 10 || fail "$case_name: Escape did not end the program"
-  [ "$exit_status" = 0 ] || fail "$case_name: Escape gave status $exit_status"
+  escape_ends_program "$main"
 }
 
 # The cabinet mesh absent. The program ends about 0.2 s after starting the music, often before the

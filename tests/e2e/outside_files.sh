@@ -58,10 +58,7 @@ expect_error() {
   grep -q -F "$file" "$work/err" || fail "$case_name: the report does not name $file: $(program_errors | head -c 400)"
   [ "$(program_errors | wc -c)" -lt "$error_text_limit" ] ||
     fail "$case_name: $(program_errors | wc -c) bytes on standard error: $(program_errors | head -c 400)"
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  xdotool key --window "$box" Return
-  wait_for_exit 10 || fail "$case_name: closing the error box did not end the program"
-  [ "$exit_status" = 1 ] || fail "$case_name: status $exit_status"
+  close_error_box "$box"
 }
 
 # The machine runs on: no box, nothing printed; $@ are keys sent first (such as the coin key). Escape ends
@@ -75,9 +72,7 @@ expect_running() {
   ! wait_for_message_box "$main" 1 >/dev/null || fail "$case_name: an error box; stderr: $(program_errors | head -c 400)"
   check_peak
   [ -z "$(program_errors)" ] || fail "$case_name printed: $(program_errors | head -c 400)"
-  send_keys "$main" Escape
-  wait_for_exit 10 || fail "$case_name: Escape did not end the program"
-  [ "$exit_status" = 0 ] || fail "$case_name: Escape gave status $exit_status"
+  escape_ends_program "$main"
 }
 
 # Case | file below the program folder | fixture | outcome (error: the report naming the file; running:

@@ -42,6 +42,21 @@ kill_program() {
   program_pid=""
 }
 
+# Return in the error report box $1 ends the program with status 1.
+close_error_box() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key --window "$1" Return
+  wait_for_exit 10 || fail "$case_name: closing the error box did not end the program"
+  [ "$exit_status" = 1 ] || fail "$case_name: status $exit_status"
+}
+
+# Escape in the main window $1 ends the program with status 0.
+escape_ends_program() {
+  send_keys "$1" Escape
+  wait_for_exit 10 || fail "$case_name: Escape did not end the program"
+  [ "$exit_status" = 0 ] || fail "$case_name: Escape gave status $exit_status"
+}
+
 # A program that ends at once may close its window before a search finds it: the log of the root
 # window's children (xev) keeps every window created and mapped.
 window_log_pid=""
