@@ -43,7 +43,7 @@ uint32_t XBinaryTokens::ReadUint(size_t bytes) {
     return value;
 }
 
-XToken XBinaryTokens::Next() {
+XToken XBinaryTokens::Next(std::vector<double>& numbers) {
     XToken token;
     if (pos_ >= size_) return token;
     const uint32_t code = ReadUint(2);
@@ -59,7 +59,7 @@ XToken XBinaryTokens::Next() {
         }
         case TOKEN_INTEGER:
             token.kind = XToken::Kind::Integers;
-            token.numbers.push_back(ReadUint(4));
+            numbers.push_back(ReadUint(4));
             break;
         case TOKEN_GUID:
             Require(16, 1);
@@ -70,24 +70,26 @@ XToken XBinaryTokens::Next() {
             const uint32_t count = ReadUint(4);
             Require(count, 4);
             token.kind = XToken::Kind::Integers;
-            token.numbers.reserve(count);
-            for (uint32_t i = 0; i < count; ++i) token.numbers.push_back(ReadUint(4));
+            const size_t first = numbers.size();
+            numbers.resize(first + count);
+            for (uint32_t i = 0; i < count; ++i) numbers[first + i] = ReadUint(4);
             break;
         }
         case TOKEN_FLOAT_LIST: {
             const uint32_t count = ReadUint(4);
             Require(count, floatBytes_);
             token.kind = XToken::Kind::Floats;
-            token.numbers.reserve(count);
+            const size_t first = numbers.size();
+            numbers.resize(first + count);
             for (uint32_t i = 0; i < count; ++i, pos_ += floatBytes_) {
                 if (floatBytes_ == 4) {
                     float value;
                     std::memcpy(&value, data_ + pos_, 4);
-                    token.numbers.push_back(value);
+                    numbers[first + i] = value;
                 } else {
                     double value;
                     std::memcpy(&value, data_ + pos_, 8);
-                    token.numbers.push_back(value);
+                    numbers[first + i] = value;
                 }
             }
             break;

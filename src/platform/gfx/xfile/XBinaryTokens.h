@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/xfile/XToken.h"
 
@@ -13,7 +14,7 @@ namespace gfx::xfile {
 class XBinaryTokens : public XTokenStream {
 public:
     XBinaryTokens(const uint8_t* data, size_t size, int floatBytes, std::string fileName);
-    XToken Next() override;
+    XToken Next(std::vector<double>& numbers) override;
 
 private:
     uint32_t ReadUint(size_t bytes);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "platform/gfx/xfile/XFileError.h"
 
@@ -13,19 +14,20 @@ bool IsDelimiter(uint8_t c) {
     return c <= ' ' || std::strchr("{};,\"<>()[]#", c) != nullptr;
 }
 
-// A word that reads as a whole number or a decimal number becomes a number token; anything else stays a word.
-XToken Classify(std::string word) {
+// A word that reads as a whole number or a decimal number becomes a number token, its value appended to
+// `numbers`; anything else stays a word.
+XToken Classify(std::string_view word, std::vector<double>& numbers) {
     XToken token;
     const char* first = word.data();
     const char* last = word.data() + word.size();
     if (first != last && *first == '+') ++first;
-    const bool isFloat = word.find_first_of(".eE") != std::string::npos;
+    const bool isFloat = word.find_first_of(".eE") != std::string_view::npos;
     if (!isFloat) {
         int64_t value = 0;
         auto [end, error] = std::from_chars(first, last, value);
         if (error == std::errc() && end == last) {
             token.kind = XToken::Kind::Integers;
-            token.numbers.push_back(static_cast<double>(value));
+            numbers.push_back(static_cast<double>(value));
             return token;
         }
     } else {
@@ -33,12 +35,12 @@ XToken Classify(std::string word) {
         auto [end, error] = std::from_chars(first, last, value);
         if (error == std::errc() && end == last) {
             token.kind = XToken::Kind::Floats;
-            token.numbers.push_back(value);
+            numbers.push_back(value);
             return token;
         }
     }
     token.kind = word == "template" ? XToken::Kind::Template : XToken::Kind::Word;
-    token.text = std::move(word);
+    token.text = word;
     return token;
 }
 
@@ -72,14 +74,14 @@ XToken XTextTokens::ReadDelimited(char close, XToken::Kind kind) {
     return token;
 }
 
-XToken XTextTokens::ReadWord() {
+XToken XTextTokens::ReadWord(std::vector<double>& numbers) {
     const size_t start = pos_;
     while (pos_ < size_ && !IsDelimiter(data_[pos_]) && !(data_[pos_] == '/' && pos_ + 1 < size_ && data_[pos_ + 1] == '/'))
         ++pos_;
-    return Classify(std::string(reinterpret_cast<const char*>(data_ + start), pos_ - start));
+    return Classify(std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start), numbers);
 }
 
-XToken XTextTokens::Next() {
+XToken XTextTokens::Next(std::vector<double>& numbers) {
     SkipSpaceAndComments();
     XToken token;
     if (pos_ >= size_) return token;
@@ -95,7 +97,7 @@ XToken XTextTokens::Next() {
         case '>': token.kind = XToken::Kind::Other; break;
         case '"': return ReadDelimited('"', XToken::Kind::String);
         case '<': return ReadDelimited('>', XToken::Kind::Guid);
-        default: return ReadWord();
+        default: return ReadWord(numbers);
     }
     ++pos_;
     return token;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/xfile/XToken.h"
 
@@ -13,12 +14,12 @@ namespace gfx::xfile {
 class XTextTokens : public XTokenStream {
 public:
     XTextTokens(const uint8_t* data, size_t size, std::string fileName);
-    XToken Next() override;
+    XToken Next(std::vector<double>& numbers) override;
 
 private:
     void SkipSpaceAndComments();
     XToken ReadDelimited(char close, XToken::Kind kind);
-    XToken ReadWord();
+    XToken ReadWord(std::vector<double>& numbers);
 
     const uint8_t* data_;
     size_t size_;

@@ -21,15 +21,16 @@ struct XToken {
         Other,        // punctuation and type keywords that occur only inside templates
     };
     Kind kind = Kind::End;
-    std::string text;             // Word, String
-    std::vector<double> numbers;  // Integers, Floats
+    std::string text;  // Word, String
 };
 
 class XTokenStream {
 public:
     virtual ~XTokenStream() = default;
-    // The next token; End once the bytes are used up. Throws the file's error on malformed bytes.
-    virtual XToken Next() = 0;
+    // The next token; End once the bytes are used up. The numbers of an Integers or Floats token are
+    // appended to `numbers`, so that a long list goes straight to where it is kept. Throws the file's error
+    // on malformed bytes.
+    virtual XToken Next(std::vector<double>& numbers) = 0;
 };
 
 }  // namespace gfx::xfile

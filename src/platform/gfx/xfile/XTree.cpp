@@ -17,7 +17,7 @@ public:
 
     XNode ReadFile() {
         XNode root;
-        for (XToken token = tokens_.Next(); token.kind != Kind::End; token = tokens_.Next()) {
+        for (XToken token = tokens_.Next(Dropped()); token.kind != Kind::End; token = tokens_.Next(Dropped())) {
             switch (token.kind) {
                 case Kind::Template: SkipTemplate(); break;
                 case Kind::Word: root.children.push_back(ReadObject(std::move(token.text), 1)); break;
@@ -31,11 +31,19 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& detail) { ThrowBadXFile(fileName_, detail); }
 
-    XToken NextOrFail() {
-        XToken token = tokens_.Next();
+    // Numbers outside an object's member values (in templates, or where a file is broken) are not kept.
+    std::vector<double>& Dropped() {
+        dropped_.clear();
+        return dropped_;
+    }
+
+    XToken NextOrFail(std::vector<double>& numbers) {
+        XToken token = tokens_.Next(numbers);
         if (token.kind == Kind::End) Fail("unexpected end of file");
         return token;
     }
+
+    XToken NextOrFail() { return NextOrFail(Dropped()); }
 
     void SkipTemplate() {
         int depth = 0;
@@ -65,27 +73,22 @@ private:
 
     void ReadBody(XNode& node, int depth) {
         for (;;) {
-            XToken token = NextOrFail();
+            const size_t numbersBefore = node.numbers.size();
+            XToken token = NextOrFail(node.numbers);
             switch (token.kind) {
                 case Kind::CloseBrace: return;
                 case Kind::Separator:
                 case Kind::Guid: break;
                 case Kind::Integers:
-                case Kind::Floats:
-                    for (double number : token.numbers) {
-                        XValue value;
-                        value.isInteger = token.kind == Kind::Integers;
-                        value.number = number;
-                        node.values.push_back(std::move(value));
-                    }
-                    break;
-                case Kind::String: {
-                    XValue value;
-                    value.isString = true;
-                    value.text = std::move(token.text);
-                    node.values.push_back(std::move(value));
+                case Kind::Floats: {
+                    const XValueKind kind = token.kind == Kind::Integers ? XValueKind::Integer : XValueKind::Float;
+                    node.kinds.insert(node.kinds.end(), node.numbers.size() - numbersBefore, kind);
                     break;
                 }
+                case Kind::String:
+                    node.kinds.push_back(XValueKind::String);
+                    node.strings.push_back(std::move(token.text));
+                    break;
                 case Kind::OpenBrace: node.children.push_back(ReadReference()); break;
                 case Kind::Word: node.children.push_back(ReadObject(std::move(token.text), depth + 1)); break;
                 default: Fail("unexpected token in " + Clipped(node.type));
@@ -111,6 +114,7 @@ private:
     XTokenStream& tokens_;
     const std::string& fileName_;
     size_t references_ = 0;
+    std::vector<double> dropped_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // its name, its member values in order (numbers and strings, separators dropped) and its children
 // (nested objects and references to named objects). Template declarations are read past.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,18 @@
 
 namespace gfx::xfile {
 
-struct XValue {
-    bool isString = false;
-    bool isInteger = false;
-    double number = 0;
-    std::string text;
-};
+// What a member value is: a number written as a whole number, any other number, or a quoted string.
+enum class XValueKind : uint8_t { Integer, Float, String };
 
 struct XNode {
     std::string type;          // the template name, such as "Mesh"; empty for a reference
     std::string name;          // the object's own name, or the name a reference points to
     bool isReference = false;  // "{ name }" in place of an object
-    std::vector<XValue> values;
+    // The member values: the kind of each in order, and the numbers and the strings apart, each in order,
+    // so that a number costs no more than itself and its kind.
+    std::vector<XValueKind> kinds;
+    std::vector<double> numbers;
+    std::vector<std::string> strings;
     std::vector<XNode> children;
 };
 

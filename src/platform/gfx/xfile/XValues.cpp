@@ -9,31 +9,33 @@ namespace gfx::xfile {
 
 void XValues::Fail(const std::string& detail) const { ThrowBadXFile(fileName_, Clipped(node_.type) + ": " + detail); }
 
-const XValue& XValues::NextNumber() {
-    if (pos_ >= node_.values.size()) Fail("too few values");
-    const XValue& value = node_.values[pos_++];
-    if (value.isString) Fail("number expected");
-    return value;
+XValueKind XValues::NextKind() {
+    if (pos_ >= node_.kinds.size()) Fail("too few values");
+    return node_.kinds[pos_++];
+}
+
+XValues::Number XValues::NextNumber() {
+    const XValueKind kind = NextKind();
+    if (kind == XValueKind::String) Fail("number expected");
+    return {kind, node_.numbers[numberPos_++]};
 }
 
 float XValues::Float() {
-    const double number = NextNumber().number;
+    const double number = NextNumber().value;
     if (!(std::fabs(number) <= std::numeric_limits<float>::max())) Fail("number out of range");
     return static_cast<float>(number);
 }
 
 std::string XValues::String() {
-    if (pos_ >= node_.values.size()) Fail("too few values");
-    const XValue& value = node_.values[pos_++];
-    if (!value.isString) Fail("string expected");
-    return value.text;
+    if (NextKind() != XValueKind::String) Fail("string expected");
+    return node_.strings[stringPos_++];
 }
 
 uint32_t XValues::Index(uint64_t limit) {
-    const XValue& value = NextNumber();
-    if (!value.isInteger || !(value.number >= 0) || value.number >= static_cast<double>(limit))
+    const Number number = NextNumber();
+    if (number.kind != XValueKind::Integer || !(number.value >= 0) || number.value >= static_cast<double>(limit))
         Fail("index out of range");
-    return static_cast<uint32_t>(value.number);
+    return static_cast<uint32_t>(number.value);
 }
 
 uint32_t XValues::Count(size_t valuesPerItem) {

@@ -248,6 +248,42 @@ TEST(XFileReader, BinaryAndCompressedFormsWith32And64BitFloatsReadAlike) {
     }
 }
 
+// Strings and numbers of one object are read in the order they come, each as what it was written as: a
+// whole number written with a decimal point is no index.
+TEST(XFileReader, MemberValuesKeepTheirOrderAndKind) {
+    const std::string triangle = "xof 0303txt 0032 Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; ";
+    BinaryWriter binaryTriangle;
+    binaryTriangle.Name("Mesh"), binaryTriangle.Open(), binaryTriangle.Ints({3});
+    binaryTriangle.Floats({0, 0, 0, 1, 0, 0, 0, 1, 0});
+    BinaryWriter floatFaces = binaryTriangle, skinWeights = binaryTriangle;
+    floatFaces.Floats({1, 3, 0, 1, 2}), floatFaces.Close();
+    skinWeights.Ints({1, 3, 0, 1, 2}), skinWeights.Name("SkinWeights"), skinWeights.Open();
+    skinWeights.Word16(2), skinWeights.Word32(4), skinWeights.bytes += "bone", skinWeights.Word16(0x14);
+    skinWeights.Ints({1, 2}), skinWeights.Floats({1}), skinWeights.Close(), skinWeights.Close();
+    const std::pair<std::string, const char*> cases[] = {
+        {triangle + "SkinWeights { \"bone\"; 1; 2; 1.0; } }", nullptr},
+        {"xof 0303bin 0032" + skinWeights.bytes, nullptr},
+        {triangle + "MeshMaterialList { 1; 1; 0;; Material { 1;1;1;1;; \"x\"; 0;0;0;; 0;0;0;; } } }",
+         "Material: number expected"},
+        {triangle + "SkinWeights { 1; \"bone\"; 2; 1.0; } }", "SkinWeights: string expected"},
+        {triangle + "SkinWeights { \"bone\"; 1; 2.0; 1.0; } }", "SkinWeights: index out of range"},
+        {"xof 0303txt 0032 Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1.0; 3;0,1,2;; }", "Mesh: index out of range"},
+        {"xof 0303bin 0032" + floatFaces.bytes, "Mesh: index out of range"},
+    };
+    for (const auto& [file, error] : cases) {
+        SCOPED_TRACE(error ? error : "reads");
+        try {
+            const XFileContents x = ReadBytes(file);
+            EXPECT_EQ(error, nullptr) << "no error";
+            EXPECT_EQ(Position(x, 2), (std::vector<float>{0, 1, 0}));
+        } catch (const platform::PlatformError& e) {
+            ASSERT_NE(error, nullptr) << e.Description();
+            EXPECT_NE(e.Description().find(std::string("fixture.x (") + error + ")"), std::string::npos)
+                << e.Description();
+        }
+    }
+}
+
 TEST(XFileReader, CompressedTextReads) {
     const XFileContents x = ReadBytes(Compress("xof 0303tzip0032", kQuadMesh));
     EXPECT_EQ(x.mesh.faceSubsets.size(), 2u);
