@@ -88,6 +88,8 @@ cases=(
   "named pipes as the music, bell, wheel click and coin|music/lumdrv.mp3 sound fx/bell.mp3 sound fx/wheel.wav sound fx/coin.wav|fifo|running 5"
   "a mesh placed a million times|models/lumdrv/sign/sign.x|x_million_references|error"
   "32 MB of digits in a mesh|models/lumdrv/cabinet/lumdrv.x|x_digit_run|error"
+  "32 MB of empty objects in a mesh file|models/lumdrv/sign/sign.x|x_empty_objects|error"
+  "32 MB of empty strings in a mesh file|models/lumdrv/sign/sign.x|x_empty_strings|error"
   "compressed mesh claiming 4 GB|models/lumdrv/Wheel/Wheel.x|x_compressed_claim|error"
   "texture name leading out of the program folder|models/lumdrv/cabinet/lumdrv.x|x_texture_outside|running -"
 )

@@ -66,6 +66,14 @@ def x_digit_run(_):
     return b"xof 0303txt 0032\nMesh {\n" + b"7" * (32 << 20) + b";\n}\n"
 
 
+def x_empty_objects(_):
+    return b"xof 0303txt 0032\n" + TRIANGLE + b"A{}" * ((32 << 20) // 3)
+
+
+def x_empty_strings(_):
+    return b"xof 0303txt 0032\n" + TRIANGLE + b"A {" + b'"",' * ((32 << 20) // 3) + b"}\n"
+
+
 def x_compressed_claim(_):
     block = zlib.compressobj(9, zlib.DEFLATED, -15)
     packed = b"CK" + block.compress(b" " * 65535) + block.flush()

@@ -18,9 +18,11 @@ struct XFileContents {
 };
 
 // Limits that no real machine's model comes near: the file (or, when compressed, its uncompressed
-// form), the references to named objects, and the merged mesh.
+// form), the data objects, the references to named objects, the quoted strings, and the merged mesh.
 constexpr size_t kMaxXFileBytes = size_t{64} << 20;
+constexpr size_t kMaxObjects = 65536;
 constexpr size_t kMaxReferences = 65536;
+constexpr size_t kMaxStrings = 65536;
 constexpr size_t kMaxTriangles = size_t{4} << 20;
 constexpr size_t kMaxVertices = size_t{4} << 20;
 

@@ -59,6 +59,7 @@ private:
     // "Type [name] {" has been read up to the type; reads the rest of the object.
     XNode ReadObject(std::string type, int depth) {
         if (depth > kMaxNesting) Fail("objects nested too deep");
+        if (++objects_ > kMaxObjects) Fail("more than " + std::to_string(kMaxObjects) + " objects");
         XNode node;
         node.type = std::move(type);
         XToken token = NextOrFail();
@@ -86,6 +87,7 @@ private:
                     break;
                 }
                 case Kind::String:
+                    if (++strings_ > kMaxStrings) Fail("more than " + std::to_string(kMaxStrings) + " strings");
                     node.kinds.push_back(XValueKind::String);
                     node.strings.push_back(std::move(token.text));
                     break;
@@ -113,7 +115,7 @@ private:
 
     XTokenStream& tokens_;
     const std::string& fileName_;
-    size_t references_ = 0;
+    size_t objects_ = 0, references_ = 0, strings_ = 0;
     std::vector<double> dropped_;
 };
 

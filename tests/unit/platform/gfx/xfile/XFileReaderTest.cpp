@@ -361,6 +361,12 @@ TEST(XFileReader, LimitsRefuseFilesThatWouldGrowWithoutBound) {
     for (size_t i = 0; i <= gfx::xfile::kMaxReferences; ++i) references += "{m}";
     references += "}";
 
+    std::string objects = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; }";
+    for (size_t i = 0; i < gfx::xfile::kMaxObjects; ++i) objects += "A{}";
+    std::string strings = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } A {";
+    for (size_t i = 0; i <= gfx::xfile::kMaxStrings; ++i) strings += "\"\",";
+    strings += "}";
+
     // One polygon whose fan has one triangle more than allowed.
     std::string polygon = "xof 0303txt 0032 Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; " +
                           std::to_string(gfx::xfile::kMaxTriangles + 3) + ";";
@@ -369,7 +375,8 @@ TEST(XFileReader, LimitsRefuseFilesThatWouldGrowWithoutBound) {
     polygon += "; }";
 
     const std::pair<const char*, const std::string*> cases[] = {
-        {"larger than", &bomb}, {"references", &references}, {"triangles", &polygon}};
+        {"larger than", &bomb}, {"objects", &objects},     {"references", &references},
+        {"strings", &strings},  {"triangles", &polygon}};
     for (const auto& [reason, file] : cases) {
         SCOPED_TRACE(reason);
         try {
