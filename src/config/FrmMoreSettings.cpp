@@ -107,7 +107,10 @@ void FrmMoreSettings::JoystickInput(const input::JoystickEvent& event) {
         window_->SetValues(values);
         EndCapture();
     }
-    if (event.kind != input::JoystickEventKind::Button && event.kind != input::JoystickEventKind::PadButton) ShowLevels();
+    // The bars follow the raw axes (a gamepad's named axes repeat them) and the devices coming and going.
+    if (event.kind == input::JoystickEventKind::Axis || event.kind == input::JoystickEventKind::Added ||
+        event.kind == input::JoystickEventKind::Removed)
+        ShowLevels();
 }
 
 void FrmMoreSettings::ShowLevels() {
