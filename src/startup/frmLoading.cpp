@@ -12,7 +12,8 @@ frmLoading::frmLoading(window::TimerSet& timers, frmMain& mainWindow)
 
 void frmLoading::Show() {
     window_ = window::CreateSdlWindow({"Loading....", 312, 206, /*centred=*/true, /*opengl=*/false,
-                                        InMachineFolders(kGraphicsFolder + kIcon)});
+                                        InMachineFolders(kGraphicsFolder + kIcon), /*resizable=*/false,
+                                        /*splash=*/true});
     // Closing the loading window before the game has opened ends the program; afterwards it only goes away.
     window_->SetKeyHandlers({nullptr, nullptr, [this] {
                                  if (!mainWindow_.window) mainWindow_.endProgram(0);

@@ -14,6 +14,12 @@ enum class ScreenMode {
     Exclusive,   // the screen switched to the picture's resolution
 };
 
+// A point on the desktop.
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
 struct Screen {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;  // its rectangle on the desktop

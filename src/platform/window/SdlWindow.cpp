@@ -52,16 +52,27 @@ double DisplayScale() {
     return std::clamp(scale, 1.0, 4.0);
 }
 
+// True when the point lies on one of the screens.
+bool OnAScreen(Point point) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        const SDL_Point p{point.x, point.y};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&p, &bounds)) return true;
+    }
+    return false;
+}
+
 class SdlWindow : public Window, public SdlEventTarget {
 public:
     explicit SdlWindow(const WindowOptions& options) {
         InitVideo();
-        const double scale = DisplayScale();
+        scale_ = DisplayScale();
         const int position = options.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
         Uint32 flags = SDL_WINDOW_HIDDEN | (options.opengl ? SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI : 0) |
-                       (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-        windowedWidth_ = static_cast<int>(std::lround(options.clientWidth96 * scale));
-        windowedHeight_ = static_cast<int>(std::lround(options.clientHeight96 * scale));
+                       (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                       (options.splash ? SDL_WINDOW_UTILITY | SDL_WINDOW_SKIP_TASKBAR : 0);
+        windowedWidth_ = static_cast<int>(std::lround(options.clientWidth96 * scale_));
+        windowedHeight_ = static_cast<int>(std::lround(options.clientHeight96 * scale_));
         window_ = SDL_CreateWindow(options.caption.c_str(), position, position, windowedWidth_, windowedHeight_, flags);
         if (!window_)
             throw platform::PlatformError(platform::ERR_DEVICE,
@@ -114,8 +125,11 @@ public:
         if (placement.mode == ScreenMode::Windowed) {
             SDL_SetWindowBordered(window_, SDL_TRUE);
             SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-            SDL_SetWindowPosition(window_, bounds.x + (bounds.w - windowedWidth_) / 2,
-                                  bounds.y + (bounds.h - windowedHeight_) / 2);
+            if (placement.position && OnAScreen(*placement.position))
+                SDL_SetWindowPosition(window_, placement.position->x, placement.position->y);
+            else
+                SDL_SetWindowPosition(window_, bounds.x + (bounds.w - windowedWidth_) / 2,
+                                      bounds.y + (bounds.h - windowedHeight_) / 2);
             return;
         }
         Uint32 fullscreen = SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -136,6 +150,13 @@ public:
         SDL_SetWindowPosition(window_, bounds.x, bounds.y);
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(window_, fullscreen);
+    }
+    WindowArea Area() const override {
+        WindowArea area;
+        SDL_GetWindowPosition(window_, &area.position.x, &area.position.y);
+        area.width96 = static_cast<int>(std::lround(ClientWidth() / scale_));
+        area.height96 = static_cast<int>(std::lround(ClientHeight() / scale_));
+        return area;
     }
     void HideCursor(bool hide) override {
         if (hide == cursorHidden_) return;
@@ -176,6 +197,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* picture_ = nullptr;
     KeyHandlers handlers_;
+    double scale_ = 1;
     int windowedWidth_ = 0, windowedHeight_ = 0;
     bool cursorHidden_ = false;
 };

@@ -106,4 +106,10 @@ const VirtualKeyEntry* VirtualKeyTable(int& count) {
     return kTable;
 }
 
+std::string VirtualKeyName(uint16_t code) {
+    for (const auto& entry : kTable)
+        if (entry.code == code) return SDL_GetKeyName(entry.sdlKeycode);
+    return "key " + std::to_string(code);
+}
+
 }  // namespace window

@@ -3,6 +3,7 @@
 // through one table, so that the game and the settings dialogs see the same code for the same key.
 
 #include <cstdint>
+#include <string>
 
 namespace window {
 
@@ -14,6 +15,10 @@ uint16_t VirtualKeyFromSdl(int32_t sdlKeycode);
 uint16_t VirtualKeyFromFltk(int fltkKey);
 // The modifier mask (1 Shift, 2 Ctrl, 4 Alt) of an SDL modifier state (SDL_Keymod).
 uint16_t ModifierMaskFromSdl(uint32_t sdlMod);
+
+// The key's name as the system gives it ("Left", "5", "V", "Keypad 5"); "key N" for a code the table
+// does not know.
+std::string VirtualKeyName(uint16_t code);
 
 // One row of the key table; for tests and for anything that lists the keys.
 struct VirtualKeyEntry {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/window/Screens.h"
@@ -23,6 +24,14 @@ struct Placement {
     ScreenMode mode = ScreenMode::Windowed;
     int screen = 0;             // of ListScreens()
     int width = 0, height = 0;  // the resolution an exclusive screen is switched to
+    // Windowed: where the window's top-left corner goes; none, or a point on no screen: centred on its screen.
+    std::optional<Point> position;
+};
+
+// Where a window stands: its top-left corner on the desktop, its client size at 96 dots per inch.
+struct WindowArea {
+    Point position;
+    int width96 = 0, height96 = 0;
 };
 
 class Window {
@@ -40,6 +49,7 @@ public:
     virtual void ShowPicture(const std::string& imagePath) = 0;
     // Moves the window onto its screen in its mode; windowed, it has its first client size again, centred.
     virtual void Place(const Placement& placement) = 0;
+    virtual WindowArea Area() const = 0;
     // Hides the mouse pointer while it is over the window, or shows it again.
     virtual void HideCursor(bool hide) = 0;
 };
@@ -52,6 +62,9 @@ struct WindowOptions {
     bool opengl = false;  // the graphics device will draw into it
     std::string iconPath;  // a picture for the window's icon; none when empty or unreadable
     bool resizable = false;
+    // A splash picture rather than a working window: no entry in the task bar or the window list, and
+    // kept below the other windows, so that it never shows over a fullscreen game.
+    bool splash = false;
 };
 
 // Readies the platform before anything else runs: the usual signals (SIGTERM, SIGINT) end the process
