@@ -86,8 +86,18 @@ void FrmMoreSettings::Capture_Click(size_t group, size_t field) {
                                            },
                                            {}, giveUp});
     captureWindow_->SetCaption(groups_[group].layout.fields[field].caption);
-    captureWindow_->SetLabelText(axis ? "Turn the wheel..." : "Press a button...");
+    ShowCaptureText();
     captureWindow_->Show();
+}
+
+// What the capture waits for; with no device plugged in, how to give up.
+void FrmMoreSettings::ShowCaptureText() {
+    if (!capture_.Waiting() || !captureWindow_) return;
+    if (capture_.DeviceNames().empty())
+        captureWindow_->SetLabelText("No controller is plugged in.\nPlug one in, or press Escape to cancel.");
+    else
+        captureWindow_->SetLabelText(capture_.WaitingFor() == ControllerCapture::Kind::Axis ? "Turn the wheel..."
+                                                                                               : "Press a button...");
 }
 
 void FrmMoreSettings::EndCapture() {
@@ -98,7 +108,10 @@ void FrmMoreSettings::EndCapture() {
 void FrmMoreSettings::JoystickInput(const input::JoystickEvent& event) {
     const auto waitingFor = capture_.WaitingFor();
     const auto binding = capture_.Take(event);
-    if (event.kind == input::JoystickEventKind::Added || event.kind == input::JoystickEventKind::Removed) ShowDevices();
+    if (event.kind == input::JoystickEventKind::Added || event.kind == input::JoystickEventKind::Removed) {
+        ShowDevices();
+        ShowCaptureText();
+    }
     if (binding) {
         dialogs::FieldValues values = window_->Values();
         if (captureGroup_ < values.size() && captureField_ < values[captureGroup_].size())

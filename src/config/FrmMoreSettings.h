@@ -21,7 +21,7 @@
 
 namespace config {
 
-// The dialog's groups, top to bottom.
+// The dialog's groups, a tab each, left to right.
 std::vector<SettingsGroup> MoreSettingsGroups();
 
 using FieldsWindowFactory = std::function<std::unique_ptr<dialogs::FieldsWindow>(
@@ -42,8 +42,8 @@ public:
     void Save_Click();
     // "&Cancel" and the close box: closes without writing.
     void Cancel_Click();
-    // A "Capture..." button: waits for an axis ("Turn the wheel...") or a button ("Press a button...").
-    // Escape or the capture window's close box gives up and leaves the field as it was.
+    // A "Capture..." button: waits for an axis ("Turn the wheel...") or a button ("Press a button...");
+    // while no device is plugged in, the window says so and that Escape cancels. Escape or the capture window's close box gives up and leaves the field as it was.
     void Capture_Click(size_t group, size_t field);
 
 private:
@@ -52,6 +52,7 @@ private:
     void ShowDevices();
     void ShowLevels();
     void EndCapture();
+    void ShowCaptureText();
 
     IniFile& file_;
     std::string path_;

@@ -83,7 +83,7 @@ more=$(wait_for_window "^More Settings\$" 10) || fail "More Settings did not ope
 sleep 0.5
 import -window root "$shots/settings-more.png"
 xdotool windowfocus --sync "$more"
-xdotool mousemove --window "$more" "$(scaled 280)" "$(scaled 65)" click 1
+xdotool mousemove --window "$more" "$(scaled 280)" "$(scaled 81)" click 1
 xdotool key --delay 30 End BackSpace
 xdotool type --delay 30 "HDMI"
 xdotool key alt+s

@@ -1,8 +1,9 @@
 #pragma once
 // The extra settings window: groups of labelled fields, each a list of words, a text box, a check box or a
 // text box with a "Capture..." button beside it (a joystick's axis or button; an axis has a bar under it
-// showing where the axis is), a group perhaps with a line of notes under its fields, laid out one field a
-// row at 96 dots per inch and scaled, with "&Save" and "&Cancel" below. It knows nothing of the settings
+// showing where the axis is), a group perhaps with a line of notes under its fields. Each group is a page
+// under its tab, laid out one field a row at 96 dots per inch and scaled, with "&Save" and "&Cancel" below
+// the pages. It knows nothing of the settings
 // themselves: its owner describes the groups, fills and reads the values and moves the bars.
 
 #include <cstddef>

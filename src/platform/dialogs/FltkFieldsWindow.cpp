@@ -1,5 +1,7 @@
 // The extra settings window built from FLTK widgets, in the settings dialog's look.
 
+#include <algorithm>
+
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
@@ -7,12 +9,12 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Tabs.H>
 #include <FL/fl_ask.H>
 
 #include "platform/dialogs/AxisBar.h"
 #include "platform/dialogs/DialogStyle.h"
 #include "platform/dialogs/FieldsWindow.h"
-#include "platform/dialogs/GroupBox.h"
 
 namespace dialogs {
 
@@ -21,7 +23,8 @@ namespace {
 // The layout at 96 dots per inch.
 constexpr int kClientWidth = 520;
 constexpr int kMargin = 8;
-constexpr int kGroupTop = 20;      // from a group's top to its first row
+constexpr int kTabHeight = 24;     // the row of tabs, one for each group
+constexpr int kGroupTop = 12;      // from a group's page top to its first row
 constexpr int kGroupBottom = 8;    // below a group's last row
 constexpr int kRowHeight = 22;
 constexpr int kRowStep = 26;
@@ -69,8 +72,8 @@ public:
 
 private:
     void Build();
-    // Builds the group's box and its rows from `top`; returns the group's height.
-    int BuildGroup(size_t g, int top);
+    // Builds the group's page, `height` high from `top`, and its rows.
+    void BuildGroup(size_t g, int top, int height);
     // A row for each field, one more for each axis's bar and one for the note.
     static int Rows(const FieldGroup& group) {
         int rows = group.note ? 1 : 0;
@@ -133,20 +136,24 @@ private:
 
 void FltkFieldsWindow::Build() {
     PrepareDialogs();
-    int height = kMargin;
-    for (const auto& group : groups_) height += kGroupTop + kRowStep * Rows(group) + kGroupBottom + kMargin;
-    height += kButtonHeight + kMargin;
+    // A page for each group under a row of tabs, as high as the longest group; the buttons below.
+    int pageHeight = 0;
+    for (const auto& group : groups_) pageHeight = std::max(pageHeight, kGroupTop + kRowStep * Rows(group) + kGroupBottom);
+    const int buttonsTop = kMargin + kTabHeight + pageHeight + kMargin;
+    const int height = buttonsTop + kButtonHeight + kMargin;
     const int width = Scaled(kClientWidth);
     window_ = std::make_unique<Fl_Double_Window>((Fl::w() - width) / 2, (Fl::h() - Scaled(height)) / 2, width,
                                                  Scaled(height), caption_.c_str());
     widgets_.resize(groups_.size());
     bars_.resize(groups_.size());
     notes_.resize(groups_.size());
-    int top = kMargin;
-    for (size_t g = 0; g < groups_.size(); ++g) top += BuildGroup(g, top) + kMargin;
-    auto* save = new Fl_Button(Scaled(kMargin), Scaled(top), Scaled(80), Scaled(kButtonHeight), "&Save");
+    auto* tabs = new Fl_Tabs(Scaled(kMargin), Scaled(kMargin), Scaled(kClientWidth - 2 * kMargin),
+                             Scaled(kTabHeight + pageHeight));
+    for (size_t g = 0; g < groups_.size(); ++g) BuildGroup(g, kMargin + kTabHeight, pageHeight);
+    tabs->end();
+    auto* save = new Fl_Button(Scaled(kMargin), Scaled(buttonsTop), Scaled(80), Scaled(kButtonHeight), "&Save");
     Connect(*save, &events_.save);
-    auto* cancel = new Fl_Button(Scaled(kMargin + 88), Scaled(top), Scaled(80), Scaled(kButtonHeight), "&Cancel");
+    auto* cancel = new Fl_Button(Scaled(kMargin + 88), Scaled(buttonsTop), Scaled(80), Scaled(kButtonHeight), "&Cancel");
     Connect(*cancel, &events_.cancel);
     window_->end();
     window_->callback([](Fl_Widget*, void* data) {
@@ -156,11 +163,10 @@ void FltkFieldsWindow::Build() {
     }, this);
 }
 
-int FltkFieldsWindow::BuildGroup(size_t g, int top) {
+void FltkFieldsWindow::BuildGroup(size_t g, int top, int height) {
     FieldGroup& group = groups_[g];
-    const int height = kGroupTop + kRowStep * Rows(group) + kGroupBottom;
-    auto* box = new GroupBox(Scaled(kMargin), Scaled(top), Scaled(kClientWidth - 2 * kMargin), Scaled(height),
-                             group.caption.c_str());
+    auto* page = new Fl_Group(Scaled(kMargin), Scaled(top), Scaled(kClientWidth - 2 * kMargin), Scaled(height),
+                              group.caption.c_str());
     const int controlWidth = kClientWidth - kMargin - 8 - kFieldLeft;
     int row = 0;
     auto rowTopOf = [&](int r) { return Scaled(top + kGroupTop + kRowStep * r); };
@@ -202,8 +208,7 @@ int FltkFieldsWindow::BuildGroup(size_t g, int top) {
         notes_[g] = new Fl_Box(Scaled(kMargin + 8), rowTop, Scaled(kClientWidth - 2 * kMargin - 16), Scaled(kRowHeight));
         notes_[g]->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
     }
-    box->end();
-    return height;
+    page->end();
 }
 
 // A text box and its "Capture..." button, which reports the field.

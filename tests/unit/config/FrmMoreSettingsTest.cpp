@@ -65,15 +65,16 @@ TEST_F(FrmMoreSettingsTest, TheDisplayGroupShowsTheFileOrTheDefaults) {
     ASSERT_EQ(window->groups.size(), 3u);
     const auto& display = window->groups[0];
     EXPECT_EQ(display.caption, "Display");
-    ASSERT_EQ(display.fields.size(), 4u);
+    ASSERT_EQ(display.fields.size(), 7u);
     EXPECT_EQ(display.fields[0].words, (std::vector<std::string>{"windowed", "borderless", "exclusive"}));
     EXPECT_EQ(display.fields[2].words.front(), "none");
     EXPECT_EQ(display.fields[2].words.back(), "F24");
     EXPECT_TRUE(window->shown);
-    EXPECT_EQ(window->values[0], (std::vector<std::string>{"windowed", "0", "F12", "yes"}));
+    EXPECT_EQ(window->values[0], (std::vector<std::string>{"windowed", "0", "F12", "yes", "640x480", "no", "no"}));
 
-    Open("[display]\nmode = EXCLUSIVE\nscreen = hdmi\nscreenshot_key = F2\npacing = 0\n");
-    EXPECT_EQ(window->values[0], (std::vector<std::string>{"exclusive", "hdmi", "F2", "no"}));
+    Open("[display]\nmode = EXCLUSIVE\nscreen = hdmi\nscreenshot_key = F2\npacing = 0\nwindow_size = 800 x 600\n"
+         "remember_window = on\nkey_hints = yes\n");
+    EXPECT_EQ(window->values[0], (std::vector<std::string>{"exclusive", "hdmi", "F2", "no", "800x600", "yes", "yes"}));
     // A value that does not fit shows its default.
     Open("[display]\nmode = sideways\n");
     EXPECT_EQ(window->values[0][0], "windowed");
@@ -112,6 +113,12 @@ TEST_F(FrmMoreSettingsTest, CancelAndFailuresLeaveTheFileAsItWas) {
     ASSERT_EQ(window->messages.size(), 1u);
     EXPECT_EQ(window->messages[0], "\"Mode:\" must be windowed or borderless or exclusive.");
     EXPECT_TRUE(window->shown);
+    EXPECT_EQ(folder.Read("lumdrv.ini"), text);
+    Open(text);
+    window->values = {{"windowed", "0", "F12", "yes", "7681x480", "no", "no"}};
+    window->events.save();
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_EQ(window->messages[0], "\"Window size (640x480):\" must be a width x height from 320x240 to 7680x4320.");
     EXPECT_EQ(folder.Read("lumdrv.ini"), text);
 
     // A file that cannot be written: the system's description naming it, and the dialog stays.
@@ -241,6 +248,27 @@ TEST_F(FrmMoreSettingsCaptureTest, EscapeOrTheCloseBoxGiveUpAndLeaveTheField) {
         Pump();
         EXPECT_EQ(Field(kCoin), bound);
     }
+}
+
+TEST_F(FrmMoreSettingsCaptureTest, WithNoDevicePluggedInTheCaptureSaysEscapeCancels) {
+    const std::string none = "No controller is plugged in.\nPlug one in, or press Escape to cancel.";
+    Open("");
+    FakeKeyCaptureWindow& turn = Capture(kSteer);
+    EXPECT_EQ(turn.label, none);
+    {
+        // Plugged in while it waits: the usual request; unplugged again: back to the hint.
+        VirtualJoystick wheel(VirtualJoystick::Kind::Wheel, "Wheel");
+        Pump();
+        EXPECT_EQ(turn.label, "Turn the wheel...");
+        wheel.Unplug();
+        Pump();
+        EXPECT_EQ(turn.label, none);
+    }
+    EXPECT_TRUE(turn.shown);
+    turn.events.keyDown(27);
+    EXPECT_FALSE(turn.shown);
+    FakeKeyCaptureWindow& press = Capture(kCoin);
+    EXPECT_EQ(press.label, none);
 }
 
 TEST_F(FrmMoreSettingsCaptureTest, TheDevicesSeenAreNotedAsTheyComeAndGo) {
