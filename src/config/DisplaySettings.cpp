@@ -1,5 +1,6 @@
 #include "config/DisplaySettings.h"
 
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,34 @@ std::vector<std::pair<std::string, uint16_t>> ScreenshotKeyWords() {
     return words;
 }
 
+std::string WindowSizeText(WindowSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// "centred", or "X,Y" on the desktop.
+std::optional<WindowPosition> ParseWindowPosition(const std::string& text) {
+    if (IniNamesMatch(text, "centred") || IniNamesMatch(text, "centered")) return WindowPosition{};
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    constexpr long kFarthest = 32767;
+    const auto x = ParseWhole(Trim(text.substr(0, comma)), -kFarthest, kFarthest);
+    const auto y = ParseWhole(Trim(text.substr(comma + 1)), -kFarthest, kFarthest);
+    if (!x || !y) return std::nullopt;
+    return WindowPosition{false, {static_cast<int>(*x), static_cast<int>(*y)}};
+}
+
+std::string WindowPositionText(const WindowPosition& position) {
+    return position.centred ? "centred" : std::to_string(position.at.x) + "," + std::to_string(position.at.y);
+}
+
 }  // namespace
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    const auto width = ParseWhole(Trim(text.substr(0, x)), kSmallestWindow.width, kLargestWindow.width);
+    const auto height = ParseWhole(Trim(text.substr(x + 1)), kSmallestWindow.height, kLargestWindow.height);
+    if (!width || !height) return std::nullopt;
+    return WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
 
 const IniTable<DisplaySettings> kDisplayKeys = {
     Choice("display", "mode", &DisplaySettings::mode, DisplayMode::Windowed,
@@ -26,10 +54,27 @@ const IniTable<DisplaySettings> kDisplayKeys = {
     Choice("display", "screenshot_key", &DisplaySettings::screenshotKey, static_cast<uint16_t>(kVirtualKeyF1 + 11),
            ScreenshotKeyWords()),
     YesNo("display", "pacing", &DisplaySettings::pacing, true),
+    Key("display", "window_size", &DisplaySettings::windowSize, WindowSize{},
+        "a width x height from " + WindowSizeText(kSmallestWindow) + " to " + WindowSizeText(kLargestWindow),
+        ParseWindowSize, WindowSizeText),
+    YesNo("display", "remember_window", &DisplaySettings::rememberWindow, false),
+    Key("display", "window_position", &DisplaySettings::windowPosition, WindowPosition{},
+        "centred or x,y", ParseWindowPosition, WindowPositionText),
+    YesNo("display", "key_hints", &DisplaySettings::keyHints, false),
 };
 
 DisplaySettings ReadDisplaySettings(const IniFile& file, std::ostream& warnings) {
     return ReadSettings(file, kDisplayKeys, warnings);
+}
+
+std::optional<std::string> SaveWindowPlace(const std::string& path, WindowSize size, window::Point position) {
+    std::ostringstream reported;  // the file's faults were reported when the game started
+    IniFile file = IniFile::Load(path, reported);
+    DisplaySettings settings = ReadDisplaySettings(file, reported);
+    settings.windowSize = size;
+    settings.windowPosition = {false, position};
+    WriteSettings(file, kDisplayKeys, settings);
+    return file.Save(path);
 }
 
 SettingsGroup DisplayGroup() {
@@ -40,6 +85,9 @@ SettingsGroup DisplayGroup() {
                                {"screen", {"Screen (number or part of name):", Kind::Text, {}}},
                                {"screenshot_key", {"Screenshot key:", Kind::Choice, {}}},
                                {"pacing", {"Wait for the screen's refresh", Kind::Check, {}}},
+                               {"window_size", {"Window size (640x480):", Kind::Text, {}}},
+                               {"remember_window", {"Keep the window's size and place", Kind::Check, {}}},
+                               {"key_hints", {"Show the keys in attract mode", Kind::Check, {}}},
                            });
 }
 

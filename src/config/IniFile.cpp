@@ -7,7 +7,6 @@
 #include "platform/files/Files.h"
 
 namespace config {
-namespace {
 
 std::string Trim(std::string_view text) {
     const size_t begin = text.find_first_not_of(" \t");
@@ -15,6 +14,8 @@ std::string Trim(std::string_view text) {
     const size_t end = text.find_last_not_of(" \t");
     return std::string(text.substr(begin, end - begin + 1));
 }
+
+namespace {
 
 std::string EntryText(std::string_view key, std::string_view value) {
     return std::string(key) + " = " + std::string(value);

@@ -18,6 +18,9 @@ struct IniValue {
     std::string origin;
 };
 
+// The text without the blanks and tabs around it.
+std::string Trim(std::string_view text);
+
 // True when two section, key or word names are the same but for letter case.
 bool IniNamesMatch(std::string_view a, std::string_view b);
 

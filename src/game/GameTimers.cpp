@@ -85,6 +85,7 @@ void frmMain::Timer2_Timer() { game.blinkOn = !game.blinkOn; }
 void frmMain::timreplayloop_Timer() { game::RewindWhenEnded(channels.musicChannel); }
 
 void frmMain::KillEngine() {
+    RememberWindow();
     for (auto* channel : {&channels.musicChannel, &channels.fxChannel, &channels.wheelChannel, &channels.bellChannel})
         modDirectShow::TerminateEngine(*channel);
     dx.Release();

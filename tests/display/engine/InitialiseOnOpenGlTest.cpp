@@ -33,6 +33,7 @@ public:
     int ClientHeight() const override { return 480; }
     void ShowPicture(const std::string&) override {}
     void Place(const window::Placement&) override {}
+    window::WindowArea Area() const override { return {{0, 0}, 640, 480}; }
     void HideCursor(bool) override {}
 
 private:

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "config/DisplaySettings.h"
@@ -20,6 +24,9 @@ void ExpectDefaults(const config::DisplaySettings& s, const std::string& text) {
     EXPECT_EQ(s.screen, "0") << text;
     EXPECT_EQ(s.screenshotKey, 0x7B) << text;  // F12
     EXPECT_TRUE(s.pacing) << text;
+    EXPECT_EQ(s.windowSize, (config::WindowSize{640, 480})) << text;
+    EXPECT_TRUE(s.windowPosition.centred) << text;
+    EXPECT_FALSE(s.rememberWindow) << text;
 }
 
 }  // namespace
@@ -56,6 +63,11 @@ TEST(DisplaySettings, ABadValueGivesTheDefaultAndALineNamingTheKey) {
              {"[display]\nscreenshot_key = PrintScreen\n", "lumdrv.ini:2: [display] screenshot_key = \"PrintScreen\""},
              {"[display]\n\npacing = sometimes\n",
               "lumdrv.ini:3: [display] pacing = \"sometimes\" is not yes or no; using yes\n"},
+             {"[display]\nwindow_size = 319x240\n",
+              "lumdrv.ini:2: [display] window_size = \"319x240\" is not a width x height from 320x240 to 7680x4320; "
+              "using 640x480\n"},
+             {"[display]\nremember_window = always\n", "lumdrv.ini:2: [display] remember_window = \"always\""},
+             {"[display]\nwindow_position = left\n", "lumdrv.ini:2: [display] window_position = \"left\" is not centred or x,y"},
          }) {
         std::string warnings;
         ExpectDefaults(Read(c.text, &warnings), c.text);
@@ -85,4 +97,55 @@ TEST(DisplaySettings, WritingKeepsUnknownKeysAndComments) {
     EXPECT_EQ(read.screenshotKey, 0x70);
     EXPECT_FALSE(read.pacing);
     EXPECT_EQ(warnings.str(), "");
+}
+
+TEST(DisplaySettings, TheWindowSizeIsReadWithinItsLimits) {
+    struct Case {
+        const char* text;
+        std::optional<config::WindowSize> size;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"640x480", config::WindowSize{640, 480}},
+             {"1024 X 768", config::WindowSize{1024, 768}},
+             {"320x240", config::WindowSize{320, 240}},
+             {"319x240", std::nullopt},
+             {"320x239", std::nullopt},
+             {"7680x4320", config::WindowSize{7680, 4320}},
+             {"7681x4320", std::nullopt},
+             {"7680x4321", std::nullopt},
+             {"640", std::nullopt},
+             {"640x", std::nullopt},
+             {"x480", std::nullopt},
+             {"640x480x2", std::nullopt},
+             {"-640x480", std::nullopt},
+         }) {
+        EXPECT_EQ(config::ParseWindowSize(c.text), c.size) << c.text;
+    }
+    std::string warnings;
+    auto s = Read("[display]\nwindow_size = 800x600\nremember_window = yes\nwindow_position = -1280, 40\n", &warnings);
+    EXPECT_EQ(warnings, "");
+    EXPECT_EQ(s.windowSize, (config::WindowSize{800, 600}));
+    EXPECT_TRUE(s.rememberWindow);
+    EXPECT_EQ(s.windowPosition, (config::WindowPosition{false, {-1280, 40}}));
+    EXPECT_TRUE(Read("[display]\nwindow_position = Centered\n").windowPosition.centred);
+}
+
+TEST(DisplaySettings, TheWindowsPlaceIsSavedIntoTheFileKeepingTheRest) {
+    const auto folder = std::filesystem::temp_directory_path() / ("lumdrv-window-place-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "lumdrv.ini").string();
+    std::ofstream(path) << "# mine\n[display]\nremember_window = yes\nmode = borderless\n[cabinet]\nhold_to_exit = yes\n";
+    EXPECT_EQ(config::SaveWindowPlace(path, {1000, 700}, {12, -3}), std::nullopt);
+    std::ostringstream warnings;
+    const auto file = config::IniFile::Load(path, warnings);
+    EXPECT_EQ(file.Text(),
+              "# mine\n[display]\nremember_window = yes\nmode = borderless\nwindow_size = 1000x700\n"
+              "window_position = 12,-3\n[cabinet]\nhold_to_exit = yes\n");
+    const auto read = config::ReadDisplaySettings(file, warnings);
+    EXPECT_EQ(read.windowSize, (config::WindowSize{1000, 700}));
+    EXPECT_EQ(read.windowPosition, (config::WindowPosition{false, {12, -3}}));
+    EXPECT_EQ(warnings.str(), "");
+    // A folder that cannot hold the file is reported, not thrown.
+    EXPECT_NE(config::SaveWindowPlace((folder / "lumdrv.ini" / "x.ini").string(), {640, 480}, {0, 0}), std::nullopt);
+    std::filesystem::remove_all(folder);
 }
