@@ -1,5 +1,5 @@
 # The platform libraries, gathered behind one interface target that only the platform layer (and the tests
-# and benchmarks that look at it from inside) link. SDL2_ttf is the asset generator's alone.
+# and benchmarks that look at it from inside) link.
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
@@ -15,6 +15,7 @@ find_package(Threads REQUIRED)
 
 add_library(lumdrv_platform_deps INTERFACE)
 target_link_libraries(lumdrv_platform_deps INTERFACE
-  SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_IMAGE PkgConfig::SPNG PkgConfig::GIFLIB PkgConfig::SNDFILE
+  SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_IMAGE PkgConfig::SPNG PkgConfig::GIFLIB PkgConfig::SDL2_TTF
+  PkgConfig::SNDFILE
   ZLIB::ZLIB ${FLTK_LIBRARIES} Threads::Threads)
 target_include_directories(lumdrv_platform_deps INTERFACE ${FLTK_INCLUDE_DIR})

@@ -60,6 +60,8 @@ set(CPACK_PACKAGE_CONTACT "Lumen Drive <no-reply@lumendrive.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://lumendrive.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The font of the notices and key hints drawn over the game.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 # The package's program is stripped; its debug symbols stay beside the build in lumdrv.debug, which
 # matches it by build id ("gdb -s build/lumdrv.debug /usr/games/lumdrv").
 set(CPACK_STRIP_FILES ON)

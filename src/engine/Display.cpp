@@ -1,10 +1,12 @@
 // The main window on its screen: its mode and the key that switches it, the mouse pointer, screenshots.
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 
+#include "config/ConfigFile.h"
 #include "config/KeyBindings.h"
 #include "engine/frmMain.h"
 #include "platform/files/Files.h"
@@ -31,8 +33,18 @@ void frmMain::PlaceWindow(window::ScreenMode mode) {
     if (!window) return;
     screenMode = mode;
     window->Place({mode, screenIndex, static_cast<int>(std::lround(settings.screenWidth)),
-                   static_cast<int>(std::lround(settings.screenHeight))});
+                   static_cast<int>(std::lround(settings.screenHeight)),
+                   display.windowPosition.centred ? std::nullopt : std::optional(display.windowPosition.at)});
     UpdateCursor();
+}
+
+void frmMain::RememberWindow() {
+    if (!display.rememberWindow || !window || screenMode != window::ScreenMode::Windowed) return;
+    const window::WindowArea area = window->Area();
+    const config::WindowSize size{std::clamp(area.width96, config::kSmallestWindow.width, config::kLargestWindow.width),
+                                  std::clamp(area.height96, config::kSmallestWindow.height, config::kLargestWindow.height)};
+    if (auto error = config::SaveWindowPlace(config::ExtraSettingsPath(), size, area.position))
+        std::cerr << "lumdrv: the window's size and place were not kept: " << *error << "\n";
 }
 
 void frmMain::UpdateCursor() {
@@ -62,7 +74,7 @@ bool frmMain::DisplayKeyUp(uint16_t keyCode, uint16_t shift) {
     if (BindingHolds(keyCode)) return false;
     if (keyCode == kEnterKey) fullscreenKeyHeld = false;
     if (display.screenshotKey == 0 || keyCode != display.screenshotKey || shift != 0) return false;
-    TakeScreenshot();
+    screenshotDue = true;
     return true;
 }
 
@@ -78,4 +90,5 @@ void frmMain::TakeScreenshot() {
         return;
     }
     std::cout << "Screenshot: " << path << std::endl;
+    ShowNotice("Screenshot saved as " + path);
 }

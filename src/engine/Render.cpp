@@ -101,6 +101,11 @@ void frmMain::Render() {
         device, scene.wheel, [this](int32_t i) { return TextureOf(scene.wheel, i); }, LitWorld(device, wheelWorld));
 
     RenderHud();
+    if (screenshotDue) {
+        screenshotDue = false;
+        TakeScreenshot();
+    }
+    RenderNotice();
     device.EndScene();
     device.Present();
 }
@@ -116,6 +121,19 @@ void frmMain::RenderHud() {
         }
         if (game.blinkOn && game.credits == 0) DrawOverlay(device, overlays.coinQuad, overlays.coinTexture);
         if (game.blinkOn && game.credits > 0) DrawOverlay(device, overlays.pressStartQuad, overlays.pressStartTexture);
+        if (overlays.keyHintTexture) DrawOverlay(device, overlays.keyHintQuad, overlays.keyHintTexture);
     }
+    SetWorld(1);
+}
+
+void frmMain::RenderNotice() {
+    auto& notice = overlays.notice;
+    if (!notice.ShowingAt(clock_.Now())) {
+        notice.texture.reset();
+        return;
+    }
+    SetWorld(0);
+    SetAlpha(1);
+    DrawOverlay(*dx.d3dDevice, notice.quad, notice.texture);
     SetWorld(1);
 }

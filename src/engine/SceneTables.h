@@ -45,9 +45,21 @@ struct SceneTables {
     std::array<std::shared_ptr<gfx::Texture>, 21> backglassFrames;
 };
 
+// A line of text over the picture for a while: from shownAt (on the game's clock) for lastsMs.
+struct TimedNotice {
+    Quad quad{};
+    std::shared_ptr<gfx::Texture> texture;
+    uint32_t shownAt = 0, lastsMs = 0;
+    bool ShowingAt(uint32_t now) const { return texture && now - shownAt < lastsMs; }
+};
+
 struct Overlays {
     Quad logo1Quad{}, logo2Quad{}, coinQuad{}, pressStartQuad{};
     std::shared_ptr<gfx::Texture> logo1Texture, logo2Texture, coinTexture, pressStartTexture;
+    // The keys' line of attract mode (none unless key_hints is on) and the notice over everything.
+    Quad keyHintQuad{};
+    std::shared_ptr<gfx::Texture> keyHintTexture;
+    TimedNotice notice;
 };
 
 }  // namespace engine

@@ -47,7 +47,8 @@ void frmMain::Form_Load() {
     wheelSpinAxis = {0, 1, 0};
     signSpinAxis = {0, 0, 1};
 
-    window = window::CreateSdlWindow({"Lumen Drive", 640, 480, /*centred=*/true, /*opengl=*/true,
+    window = window::CreateSdlWindow({"Lumen Drive", display.windowSize.width, display.windowSize.height,
+                                      /*centred=*/true, /*opengl=*/true,
                                       InMachineFolders(kGraphicsFolder + kIcon), /*resizable=*/true});
     window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
                             [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
@@ -61,7 +62,10 @@ void frmMain::Form_Load() {
     game.attractMode = true;
     game.signAngle = 0;
     deviceReady = Initialise();
-    if (deviceReady) dx.d3dDevice->SetPresentPacing(display.pacing);
+    if (deviceReady) {
+        dx.d3dDevice->SetPresentPacing(display.pacing);
+        BuildKeyHint();
+    }
     InitMouse();
     InitControllers();
     SetCamera(CameraPreset("attractmode"));

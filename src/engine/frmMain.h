@@ -74,6 +74,16 @@ public:
     // Drawing.
     void Render();
     void RenderHud();
+    // The notice, drawn last: after a screenshot due has been taken, so that it is never in one.
+    void RenderNotice();
+    bool screenshotDue = false;
+
+    // Text over the picture (ScreenText.cpp, in scene/).
+    static constexpr uint32_t kNoticeMs = 2000;
+    // Shows the text in a line over the picture, above the prompts, for lastsMs; a newer one replaces it.
+    void ShowNotice(const std::string& text, uint32_t lastsMs = kNoticeMs);
+    // With key_hints on, makes attract mode's line of the keys as they are bound.
+    void BuildKeyHint();
 
     // Scene.
     bool InitGeometry();
@@ -111,16 +121,18 @@ public:
     int screenIndex = 0;
     // Shows the window in the mode on the chosen screen.
     void PlaceWindow(window::ScreenMode mode);
+    // With remember_window, writes the window's size and place into the extra settings file (windowed only).
+    void RememberWindow();
     // The pointer is hidden over the window in fullscreen and during a ride.
     void UpdateCursor();
-    // Alt+Enter going down switches between the window and fullscreen; the screenshot key coming up takes
-    // one. A key that a binding holds is the binding's. True when the key was one of these.
+    // Alt+Enter going down switches between the window and fullscreen; the screenshot key coming up has
+    // one taken of the next frame. A key that a binding holds is the binding's. True when the key was one of these.
     bool DisplayKeyDown(uint16_t keyCode, uint16_t shift);
     bool DisplayKeyUp(uint16_t keyCode, uint16_t shift);
     bool BindingHolds(uint16_t keyCode) const;
     bool fullscreenKeyHeld = false;
     // Writes the frame as the window shows it to a PNG file in the screenshot folder and names it on
-    // standard output.
+    // standard output and in a notice.
     void TakeScreenshot();
 
     // Keys and mouse.

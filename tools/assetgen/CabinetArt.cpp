@@ -255,25 +255,40 @@ Canvas paintCard() {
     const TextStyle heading{solid(rgb(kCherry)), {}, 1.0};
     const TextStyle body{solid(rgb(kInk)), {}, 1.0};
     drawText(c, renderText(Typeface::Gothic, "HOW TO PLAY"), 20, 70, 360, 26, heading);
-    // The steps in one letter size, numbers hanging in the margin.
-    const std::pair<const char*, const char*> steps[] = {
-        {"1.", "INSERT COIN"},
-        {"2.", "PRESS START"},
-        {"3.", "STEER THE WHEEL TO DRIVE"},
-        {"", "DOWN THE ROAD"},
-        {"4.", "THE LAMP WHERE YOUR CAR STOPS"},
-        {"", "SHOWS THE MILES YOU DROVE"},
+    // The steps in one letter size, numbers hanging in the margin; the default key and gamepad button of a
+    // step smaller at the right of its row.
+    struct Step {
+        const char* number;
+        const char* text;
+        const char* keys;
+    };
+    const Step steps[] = {
+        {"1.", "INSERT COIN", "KEY 5 - PAD BACK"},
+        {"2.", "PRESS START", "KEY 1 - PAD START"},
+        {"3.", "STEER THE WHEEL TO DRIVE", ""},
+        {"", "DOWN THE ROAD", "ARROWS OR MOUSE - LEFT STICK"},
+        {"4.", "THE LAMP WHERE YOUR CAR STOPS", ""},
+        {"", "SHOWS THE MILES YOU DROVE", ""},
+        {"", "CHANGE THE VIEW", "KEY V - PAD Y"},
     };
     constexpr double numberLeft = 36, textLeft = 66, textRight = w - 30;
+    constexpr double keysScale = 0.7, gap = 10;
     double size = 20;
-    for (const auto& [number, text] : steps) {
-        size = std::min(size, (textRight - textLeft) / inkAspect(renderText(Typeface::Condensed, text)));
+    for (const auto& step : steps) {
+        double aspect = inkAspect(renderText(Typeface::Condensed, step.text));
+        if (*step.keys) aspect += keysScale * inkAspect(renderText(Typeface::Condensed, step.keys));
+        size = std::min(size, (textRight - textLeft - (*step.keys ? gap : 0)) / aspect);
     }
-    double y = 106;
-    for (const auto& [number, text] : steps) {
-        if (*number) drawTextAt(c, renderText(Typeface::Condensed, number), numberLeft, y, size, heading);
-        drawTextAt(c, renderText(Typeface::Condensed, text), textLeft, y, size, body);
-        y += 25;
+    double y = 104;
+    for (const auto& step : steps) {
+        if (*step.number) drawTextAt(c, renderText(Typeface::Condensed, step.number), numberLeft, y, size, heading);
+        drawTextAt(c, renderText(Typeface::Condensed, step.text), textLeft, y, size, body);
+        if (*step.keys) {
+            const TextInk keys = renderText(Typeface::Condensed, step.keys);
+            const double keysSize = keysScale * size;
+            drawTextAt(c, keys, textRight - inkAspect(keys) * keysSize, y + (size - keysSize), keysSize, heading);
+        }
+        y += 22;
     }
     c.fill(rectShape(30, 258, w - 30, 260), rgb(kCherry));
     drawText(c, renderText(Typeface::Condensed, "ONE PLAY PER COIN  -  FOR AMUSEMENT ONLY"), 40, 266, 320, 18, heading);

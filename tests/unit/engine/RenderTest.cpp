@@ -321,3 +321,76 @@ TEST_F(RenderTest, OverlayIsATwoTriangleStripOfItsFourVertices) {
         EXPECT_EQ(std::memcmp(draws[i]->vertices.data(), quads[i]->data(), sizeof(engine::Quad)), 0);
     }
 }
+
+TEST_F(RenderTest, ANoticeShowsOverEverythingForTwoSeconds) {
+    const uint32_t shown = Now();
+    form->ShowNotice("Screenshot saved as /tmp/lumdrv-1.png");
+    const gfx::Texture* first = form->overlays.notice.texture.get();
+    ASSERT_NE(first, nullptr) << "the text could not be drawn";
+    EXPECT_GT(first->Width(), first->Height());
+    for (uint32_t at : {0u, 1999u}) {
+        clock.Set(shown + at);
+        device->calls.clear();
+        form->Render();
+        ASSERT_FALSE(OverlaysDrawn().empty());
+        EXPECT_EQ(OverlaysDrawn().back(), first) << at << " ms after it was shown";
+    }
+    clock.Set(shown + 2000);
+    device->calls.clear();
+    form->Render();
+    for (const auto* drawn : OverlaysDrawn()) EXPECT_NE(drawn, first);
+    EXPECT_EQ(form->overlays.notice.texture, nullptr);  // let go once it has gone
+
+    // A newer notice replaces the one shown and lasts its own two seconds.
+    clock.Set(shown + 3000);
+    form->ShowNotice("one");
+    clock.Set(shown + 4000);
+    form->ShowNotice("two");
+    const gfx::Texture* second = form->overlays.notice.texture.get();
+    clock.Set(shown + 5999);
+    device->calls.clear();
+    form->Render();
+    EXPECT_EQ(OverlaysDrawn().back(), second);
+    clock.Set(shown + 6000);
+    device->calls.clear();
+    form->Render();
+    EXPECT_NE(OverlaysDrawn().back(), second);
+}
+
+TEST_F(RenderTest, TheScreenshotIsReadFromTheFrameBeforeTheNoticeIsDrawn) {
+    form->ShowNotice("Screenshot saved as /tmp/lumdrv-1.png");
+    const gfx::Texture* notice = form->overlays.notice.texture.get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(form->DisplayKeyUp(0x7B, 0));  // F12
+    device->calls.clear();
+    form->Render();
+    std::vector<std::string> order;
+    const gfx::Texture* stage0 = nullptr;
+    for (const auto& call : device->calls) {
+        if (call.op == RecordedCall::Op::SetTexture && call.args[0] == 0) stage0 = call.texture;
+        if (call.op == RecordedCall::Op::ReadPresentedWindow) order.push_back("read");
+        if (call.op == RecordedCall::Op::DrawPrimitiveUP && stage0 == notice) order.push_back("notice");
+        if (call.op == RecordedCall::Op::Present) order.push_back("present");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"read", "notice", "present"}));
+    // Once: the next frame takes none.
+    device->calls.clear();
+    form->Render();
+    EXPECT_TRUE(device->CallsOf(RecordedCall::Op::ReadPresentedWindow).empty());
+}
+
+TEST_F(RenderTest, TheKeyHintLineShowsInAttractModeOnlyWhenAskedFor) {
+    form->BuildKeyHint();
+    EXPECT_EQ(form->overlays.keyHintTexture, nullptr);  // key_hints is off by default
+    program->display.keyHints = true;
+    form->BuildKeyHint();
+    const gfx::Texture* hint = form->overlays.keyHintTexture.get();
+    ASSERT_NE(hint, nullptr);
+    device->calls.clear();
+    form->Render();
+    EXPECT_EQ(OverlaysDrawn().back(), hint);
+    state->attractMode = false;
+    device->calls.clear();
+    form->Render();
+    for (const auto* drawn : OverlaysDrawn()) EXPECT_NE(drawn, hint);
+}

@@ -27,6 +27,7 @@ const char* OpName(RecordedCall::Op op) {
         case RecordedCall::Op::DrawSubset: return "DrawSubset";
         case RecordedCall::Op::CreateTexture: return "CreateTexture";
         case RecordedCall::Op::CreateMesh: return "CreateMesh";
+        case RecordedCall::Op::ReadPresentedWindow: return "ReadPresentedWindow";
     }
     return "?";
 }
@@ -78,6 +79,11 @@ void RecordingDevice::Clear(uint32_t flags, Color color, float z, uint32_t stenc
 void RecordingDevice::BeginScene() { Record(RecordedCall::Op::BeginScene); }
 void RecordingDevice::EndScene() { Record(RecordedCall::Op::EndScene); }
 void RecordingDevice::Present() { Record(RecordedCall::Op::Present); }
+
+Image RecordingDevice::ReadPresentedWindow() {
+    Record(RecordedCall::Op::ReadPresentedWindow);
+    return {};
+}
 
 void RecordingDevice::SetTransform(TransformState state, const Matrix& matrix) {
     Record(RecordedCall::Op::SetTransform, {state}).matrix = matrix;

@@ -28,6 +28,7 @@ struct RecordedCall {
         DrawSubset,
         CreateTexture,
         CreateMesh,
+        ReadPresentedWindow,
     };
     Op op{};
     // Integer arguments in call order: state and value, stage, type and value, index, format, count...
@@ -58,7 +59,8 @@ public:
     void Present() override;
     void SetPresentPacing(bool) override {}
     // Nothing is shown: an empty picture.
-    Image ReadPresentedWindow() override { return {}; }
+    // Recorded; the picture is empty, as before the first frame.
+    Image ReadPresentedWindow() override;
     void SetTransform(TransformState state, const Matrix& matrix) override;
     void SetRenderState(RenderState state, uint32_t value) override;
     void SetTextureStageState(uint32_t stage, TextureStageState type, uint32_t value) override;
