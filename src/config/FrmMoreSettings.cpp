@@ -94,7 +94,7 @@ void FrmMoreSettings::Capture_Click(size_t group, size_t field) {
 void FrmMoreSettings::ShowCaptureText() {
     if (!capture_.Waiting() || !captureWindow_) return;
     if (capture_.DeviceNames().empty())
-        captureWindow_->SetLabelText("No controller is plugged in.\nPlug one in, or press Escape to cancel.");
+        captureWindow_->SetLabelText("No controller is plugged in.\nEscape cancels.");
     else
         captureWindow_->SetLabelText(capture_.WaitingFor() == ControllerCapture::Kind::Axis ? "Turn the wheel..."
                                                                                                : "Press a button...");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The display: --fullscreen fills the screen's rectangle exactly, Alt+Enter switches back to the 640 x 480
 # window and again to fullscreen, a resized window shows the picture undistorted between bars, and the
-# screenshot key writes a PNG file whose pixels are the window's.
+# screenshot key writes a PNG file whose pixels are the window's and names it in a notice over the picture.
 source "$(dirname "$0")/lib/common.bash"
 
 # The rectangle of the screen (the virtual X server has one).
@@ -91,6 +91,35 @@ crop "$shots/display-window.png" "$work/window-still.png" "$still"
 differing=$(pixels_differing "$work/shot-still.png" "$work/window-still.png")
 [ "$differing" -lt 200 ] || fail "the screenshot differs from the window in $differing pixels"
 [ "$(convert "$file" -crop 180x400+0+0 -format "%[fx:maxima]" info:)" = 0 ] || fail "the screenshot has no black bar on the left"
+
+# A notice naming the file shows over the picture for two seconds, never in a screenshot. On the card (a
+# still picture), a second screenshot taken while the first one's notice shows has none of it, and is the
+# window as it is once the notice has gone.
+send_keys "$main" 5
+wait_until_still "$main" 533x360+183+0 30 || fail "the glide to the card did not end"
+shots_written() { grep -c "^Screenshot: " "$work/out" || true; }
+take_screenshot() {
+  local before; before=$(shots_written)
+  send_keys "$main" F12
+  for _ in $(seq 50); do [ "$(shots_written)" -gt "$before" ] && break; sleep 0.1; done
+  sed -n 's/^Screenshot: //p' "$work/out" | tail -n 1
+}
+take_screenshot >/dev/null
+sleep 0.5
+second=$(take_screenshot)
+screenshot "$main" display-notice
+sleep 2.5
+screenshot "$main" display-notice-gone
+cp "$second" "$shots/display-notice-saved.png"
+notice=533x50+183+303  # across the picture, centred at 0.82 of its height
+crop "$shots/display-notice.png" "$work/notice-shown.png" "$notice"
+crop "$shots/display-notice-gone.png" "$work/notice-gone.png" "$notice"
+crop "$second" "$work/notice-saved.png" "$notice"
+shown=$(pixels_differing "$work/notice-shown.png" "$work/notice-saved.png")
+gone=$(pixels_differing "$work/notice-gone.png" "$work/notice-saved.png")
+echo "notice: $shown pixels over the picture, $gone once gone"
+[ "$shown" -gt 2000 ] || fail "no notice over the picture after the screenshot key ($shown pixels)"
+[ "$gone" -lt 200 ] || fail "the screenshot is not the window without the notice, or the notice stayed ($gone pixels)"
 
 send_keys "$main" Escape
 wait_for_exit 10 || fail "the exit key did not end the program"

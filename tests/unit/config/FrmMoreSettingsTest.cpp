@@ -251,7 +251,7 @@ TEST_F(FrmMoreSettingsCaptureTest, EscapeOrTheCloseBoxGiveUpAndLeaveTheField) {
 }
 
 TEST_F(FrmMoreSettingsCaptureTest, WithNoDevicePluggedInTheCaptureSaysEscapeCancels) {
-    const std::string none = "No controller is plugged in.\nPlug one in, or press Escape to cancel.";
+    const std::string none = "No controller is plugged in.\nEscape cancels.";
     Open("");
     FakeKeyCaptureWindow& turn = Capture(kSteer);
     EXPECT_EQ(turn.label, none);
