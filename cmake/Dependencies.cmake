@@ -12,10 +12,11 @@ find_package(ZLIB REQUIRED)
 set(FLTK_SKIP_FLUID ON)
 find_package(FLTK REQUIRED MODULE)
 find_package(Threads REQUIRED)
+find_package(X11 REQUIRED)
 
 add_library(lumdrv_platform_deps INTERFACE)
 target_link_libraries(lumdrv_platform_deps INTERFACE
   SDL2::SDL2 PkgConfig::EPOXY PkgConfig::SDL2_IMAGE PkgConfig::SPNG PkgConfig::GIFLIB PkgConfig::SDL2_TTF
   PkgConfig::SNDFILE
-  ZLIB::ZLIB ${FLTK_LIBRARIES} Threads::Threads)
+  ZLIB::ZLIB ${FLTK_LIBRARIES} X11::X11 Threads::Threads)
 target_include_directories(lumdrv_platform_deps INTERFACE ${FLTK_INCLUDE_DIR})

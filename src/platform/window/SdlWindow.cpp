@@ -9,6 +9,7 @@
 #include "platform/gfx/FileBytes.h"
 #include "platform/gfx/ImageFile.h"
 #include "platform/window/EventPump.h"
+#include "platform/window/StackBelow.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/Window.h"
 
@@ -70,7 +71,8 @@ public:
         const int position = options.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
         Uint32 flags = SDL_WINDOW_HIDDEN | (options.opengl ? SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI : 0) |
                        (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                       (options.splash ? SDL_WINDOW_UTILITY | SDL_WINDOW_SKIP_TASKBAR : 0);
+                       (options.splash ? SDL_WINDOW_SKIP_TASKBAR : 0);
+        splash_ = options.splash;
         windowedWidth_ = static_cast<int>(std::lround(options.clientWidth96 * scale_));
         windowedHeight_ = static_cast<int>(std::lround(options.clientHeight96 * scale_));
         window_ = SDL_CreateWindow(options.caption.c_str(), position, position, windowedWidth_, windowedHeight_, flags);
@@ -153,7 +155,11 @@ public:
     }
     WindowArea Area() const override {
         WindowArea area;
-        SDL_GetWindowPosition(window_, &area.position.x, &area.position.y);
+        // The corner of the frame the window manager put around it, which is what placing it moves.
+        int x = 0, y = 0, frameTop = 0, frameLeft = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        if (SDL_GetWindowBordersSize(window_, &frameTop, &frameLeft, nullptr, nullptr) != 0) frameTop = frameLeft = 0;
+        area.position = {x - frameLeft, y - frameTop};
         area.width96 = static_cast<int>(std::lround(ClientWidth() / scale_));
         area.height96 = static_cast<int>(std::lround(ClientHeight() / scale_));
         return area;
@@ -177,6 +183,8 @@ public:
             }
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE && handlers_.close) handlers_.close();
+                // Once the window manager has taken the window on, it hears the request to keep it below.
+                if (event.window.event == SDL_WINDOWEVENT_SHOWN && splash_) KeepBelowOthers(window_);
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     DrawPicture();
@@ -197,6 +205,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* picture_ = nullptr;
     KeyHandlers handlers_;
+    bool splash_ = false;
     double scale_ = 1;
     int windowedWidth_ = 0, windowedHeight_ = 0;
     bool cursorHidden_ = false;

@@ -28,7 +28,8 @@ struct Placement {
     std::optional<Point> position;
 };
 
-// Where a window stands: its top-left corner on the desktop, its client size at 96 dots per inch.
+// Where a window stands: the top-left corner of its frame on the desktop (of the window itself when it
+// has none), its client size at 96 dots per inch.
 struct WindowArea {
     Point position;
     int width96 = 0, height96 = 0;
