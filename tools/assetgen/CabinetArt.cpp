@@ -269,7 +269,7 @@ Canvas paintCard() {
         {"", "DOWN THE ROAD", "ARROWS OR MOUSE - LEFT STICK"},
         {"4.", "THE LAMP WHERE YOUR CAR STOPS", ""},
         {"", "SHOWS THE MILES YOU DROVE", ""},
-        {"", "CHANGE THE VIEW", "KEY V - PAD Y"},
+        {"5.", "CHANGE THE VIEW", "KEY V - PAD Y"},
     };
     constexpr double numberLeft = 36, textLeft = 66, textRight = w - 30;
     constexpr double keysScale = 0.7, gap = 10;
