@@ -5,16 +5,14 @@
 #include <vector>
 
 namespace config {
-namespace {
 
-constexpr uint16_t kVirtualKeyF1 = 0x70;
-
-// "none", then the function keys F1 to F24 with their virtual-key codes.
-std::vector<std::pair<std::string, uint16_t>> ScreenshotKeyWords() {
+std::vector<std::pair<std::string, uint16_t>> FunctionKeyWords() {
     std::vector<std::pair<std::string, uint16_t>> words = {{"none", 0}};
     for (uint16_t n = 1; n <= 24; ++n) words.emplace_back("F" + std::to_string(n), kVirtualKeyF1 + n - 1);
     return words;
 }
+
+namespace {
 
 std::string WindowSizeText(WindowSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
@@ -52,7 +50,7 @@ const IniTable<DisplaySettings> kDisplayKeys = {
             {"exclusive", DisplayMode::Exclusive}}),
     Text("display", "screen", &DisplaySettings::screen, std::string("0")),
     Choice("display", "screenshot_key", &DisplaySettings::screenshotKey, static_cast<uint16_t>(kVirtualKeyF1 + 11),
-           ScreenshotKeyWords()),
+           FunctionKeyWords()),
     YesNo("display", "pacing", &DisplaySettings::pacing, true),
     Key("display", "window_size", &DisplaySettings::windowSize, WindowSize{},
         "a width x height from " + WindowSizeText(kSmallestWindow) + " to " + WindowSizeText(kLargestWindow),

@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/IniTable.h"
 #include "config/SettingsGroup.h"
@@ -50,6 +52,10 @@ struct DisplaySettings {
 };
 
 extern const IniTable<DisplaySettings> kDisplayKeys;
+
+inline constexpr uint16_t kVirtualKeyF1 = 0x70;
+// The words of a key setting that takes a function key: "none" (0), then F1 to F24 with their virtual-key codes.
+std::vector<std::pair<std::string, uint16_t>> FunctionKeyWords();
 
 // The display settings of `file`, with a line on `warnings` for each value that does not fit.
 DisplaySettings ReadDisplaySettings(const IniFile& file, std::ostream& warnings);

@@ -9,6 +9,7 @@ namespace engine {
 struct GameState {
     bool attractMode = false;
     int16_t credits = 0;
+    int16_t coinsTowardCredit = 0;  // coins inserted since the last credit, when a ride costs more than one
     std::string viewName;
     bool driving = false;
     int16_t rideSeconds = 0;

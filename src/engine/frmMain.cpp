@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 #include "config/MachineFiles.h"
@@ -24,13 +25,21 @@ frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
       }),
       settings(parts.settings),
       display(parts.display),
+      operatorSettings(parts.operatorSettings),
       gameName(parts.gameName),
       dx(parts.dx),
       channels(parts.channels),
       cameras(parts.cameras),
       controls(parts.controls),
       cabinet(parts.cabinet),
-      clock_(timers.GetClock()) {}
+      clock_(timers.GetClock()) {
+    localMinuteOfDay = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local.tm_hour * 60 + local.tm_min;
+    };
+}
 
 frmMain::~frmMain() = default;
 
@@ -72,7 +81,7 @@ void frmMain::Form_Load() {
     if (settings.musicEnabled) {
         using namespace modDirectShow;
         LoadMP3(channels.musicChannel, InMachineFolders(kMusicFolder + Music(gameName)));
-        SetPlayBackVolume(channels.musicChannel, -25);
+        UpdateMusicVolume();
         PlayMP3(channels.musicChannel);
     }
 

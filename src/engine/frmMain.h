@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "audio/modDirectShow.h"
 #include "config/ControllerSettings.h"
 #include "config/DisplaySettings.h"
+#include "config/OperatorSettings.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
 #include "engine/GameState.h"
@@ -29,13 +31,14 @@
 #include "platform/window/Timers.h"
 #include "platform/window/Window.h"
 
-// What the main window uses and others own: the settings, the controller, cabinet and display settings
-// and the machine's name (read only), the graphics objects, the sound channels and the camera records.
+// What the main window uses and others own: the settings, the controller, cabinet, display and operator
+// settings and the machine's name (read only), the graphics objects, the sound channels and the camera records.
 struct frmMainParts {
     const config::Settings& settings;
     const config::ControlsSettings& controls;
     const config::CabinetSettings& cabinet;
     const config::DisplaySettings& display;
+    const config::OperatorSettings& operatorSettings;
     const std::string& gameName;
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;
@@ -94,6 +97,8 @@ public:
     engine::GameState game;
     platform::RandomGenerator random;
     void InsertCoin();
+    // A credit: in attract mode the card comes and the way back to attract mode is timed.
+    void GiveCredit();
     void RequestStart();
     void Start1PGame();
     void KillEngine();
@@ -105,6 +110,11 @@ public:
     void timreplayloop_Timer();
     void updateScoreBoard();
     void UpdateSign();
+    // The music plays at its level in a game, and in attract mode at the operator's share of it, or not at
+    // all in the quiet hours.
+    void UpdateMusicVolume();
+    // The local time of day in minutes after midnight; tests put a stand-in here.
+    std::function<int()> localMinuteOfDay;
 
     // Cameras.
     void SetupCameras();
@@ -172,6 +182,7 @@ public:
 private:
     const config::Settings& settings;
     const config::DisplaySettings& display;
+    const config::OperatorSettings& operatorSettings;
     const std::string& gameName;
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;
@@ -198,4 +209,5 @@ private:
     void PadButton(const input::JoystickEvent& event);
     void BoundButton(const input::JoystickEvent& event);
     bool loaded_ = false;
+    std::optional<int32_t> musicLevel_;  // the level last given to the loaded music
 };

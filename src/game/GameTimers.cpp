@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "audio/modDirectShow.h"
@@ -7,12 +8,37 @@
 #include "game/SoundRewind.h"
 #include "platform/files/Files.h"
 
-void frmMain::InsertCoin() {
-    // The count stops at its largest value rather than wrapping to a negative one; the coin still sounds.
-    if (game.credits < std::numeric_limits<int16_t>::max()) ++game.credits;
+namespace {
+
+// Playback levels are in half decibels.
+constexpr int32_t kMusicLevel = -25;
+constexpr int32_t kSilentLevel = -200;
+
+// The music's level at a share of its volume, in percent: a share of the amplitude.
+int32_t MusicLevelAt(int percent) {
+    if (percent <= 0) return kSilentLevel;
+    return kMusicLevel + static_cast<int32_t>(std::lround(40 * std::log10(percent / 100.0)));
+}
+
+void PlayCoinSound(modDirectShow::MediaChannel& fxChannel) {
     using namespace machine_files;
-    modDirectShow::LoadMP3(channels.fxChannel, InMachineFolders(kSoundFxFolder + kCoinSound));
-    modDirectShow::PlayMP3(channels.fxChannel);
+    modDirectShow::LoadMP3(fxChannel, InMachineFolders(kSoundFxFolder + kCoinSound));
+    modDirectShow::PlayMP3(fxChannel);
+}
+
+}  // namespace
+
+void frmMain::InsertCoin() {
+    PlayCoinSound(channels.fxChannel);
+    // A ride that costs several coins gives its credit with the last of them.
+    if (++game.coinsTowardCredit < operatorSettings.coinsPerRide) return;
+    game.coinsTowardCredit = 0;
+    GiveCredit();
+}
+
+void frmMain::GiveCredit() {
+    // The count stops at its largest value rather than wrapping to a negative one.
+    if (game.credits < std::numeric_limits<int16_t>::max()) ++game.credits;
     if (game.attractMode) {
         game.cabinetAngle = 180;
         game.viewName = "icard";
@@ -22,9 +48,14 @@ void frmMain::InsertCoin() {
 }
 
 void frmMain::RequestStart() {
-    if (game.attractMode && game.credits > 0) {
+    if (!game.attractMode) return;
+    if (game.credits > 0) {
         --game.credits;
         Start1PGame();
+    } else if (operatorSettings.freePlay) {
+        // In free play the start key gives the credit that a coin would; the next start spends it.
+        PlayCoinSound(channels.fxChannel);
+        GiveCredit();
     }
 }
 
@@ -33,6 +64,7 @@ void frmMain::Start1PGame() {
     game.viewName = "p1down";
     PanTo("p1down");
     TimWaitToSignal.SetEnabled(true);
+    UpdateMusicVolume();
 }
 
 void frmMain::TimWaitToSignal_Timer() {
@@ -78,9 +110,24 @@ void frmMain::timBacktoAttract_Timer() {
     PanTo("attractmode");
     game.rideSeconds = 0;
     game.attractMode = true;
+    UpdateMusicVolume();
 }
 
-void frmMain::Timer2_Timer() { game.blinkOn = !game.blinkOn; }
+void frmMain::Timer2_Timer() {
+    game.blinkOn = !game.blinkOn;
+    // The quiet hours begin and end while the machine waits.
+    UpdateMusicVolume();
+}
+
+void frmMain::UpdateMusicVolume() {
+    int32_t level = kMusicLevel;
+    if (game.attractMode)
+        level = operatorSettings.quietHours.Contains(localMinuteOfDay()) ? kSilentLevel
+                                                                          : MusicLevelAt(operatorSettings.attractVolume);
+    if (!channels.musicChannel.mediaAudio || musicLevel_ == level) return;
+    musicLevel_ = level;
+    modDirectShow::SetPlayBackVolume(channels.musicChannel, level);
+}
 
 void frmMain::timreplayloop_Timer() { game::RewindWhenEnded(channels.musicChannel); }
 

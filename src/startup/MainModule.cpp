@@ -7,6 +7,7 @@
 #include "config/FrmCfg.h"
 #include "config/MachineFiles.h"
 #include "config/MachineFolders.h"
+#include "config/OperatorSettings.h"
 #include "platform/files/Files.h"
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Window.h"
@@ -22,6 +23,7 @@ Outcome StartUp(Program& program, const CommandLine& commandLine) {
     ApplyForThisRun(commandLine, program.extraSettings);
     program.controls = config::ReadSettings(program.extraSettings, config::kControlsKeys, std::cerr);
     program.cabinet = config::ReadSettings(program.extraSettings, config::kCabinetKeys, std::cerr);
+    program.operatorSettings = config::ReadSettings(program.extraSettings, config::kOperatorKeys, std::cerr);
     const std::string command = CommandText(commandLine.machineArguments);
     if (command == "-cfg") return Outcome::SettingsDialog;
     program.display = config::ReadDisplaySettings(program.extraSettings, std::cerr);

@@ -9,6 +9,7 @@
 #include "config/ControllerSettings.h"
 #include "config/DisplaySettings.h"
 #include "config/IniFile.h"
+#include "config/OperatorSettings.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
 #include "engine/View.h"
@@ -20,7 +21,7 @@ namespace MainModule {
 struct Program {
     // The main window's timers run on `timers`.
     explicit Program(window::TimerSet& timers)
-        : mainWindow(timers, {settings, controls, cabinet, display, gameName, dx, channels, cameras}) {}
+        : mainWindow(timers, {settings, controls, cabinet, display, operatorSettings, gameName, dx, channels, cameras}) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -32,6 +33,8 @@ struct Program {
     config::CabinetSettings cabinet;
     // The display settings of the extra settings.
     config::DisplaySettings display;
+    // How the owner runs the machine: pricing, the music's volume in attract mode, the service key.
+    config::OperatorSettings operatorSettings;
     // The machine's name, lower case; selects the asset folders, the logo files and the music file.
     std::string gameName;
     engine::DirectXObjects dx;
