@@ -87,6 +87,16 @@ std::optional<IniValue> IniFile::Find(std::string_view section, std::string_view
     return std::nullopt;
 }
 
+std::vector<std::string> IniFile::Sections() const {
+    std::vector<std::string> sections;
+    for (const Line& line : lines_) {
+        if (line.kind != Kind::Section) continue;
+        if (std::none_of(sections.begin(), sections.end(), [&](const auto& s) { return IniNamesMatch(s, line.section); }))
+            sections.push_back(line.section);
+    }
+    return sections;
+}
+
 bool IniFile::Contains(std::string_view section, std::string_view key) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
         return line.kind == Kind::Entry && IniNamesMatch(line.section, section) && IniNamesMatch(line.key, key);

@@ -39,6 +39,9 @@ public:
     // The key's value: a value given for this run first, then the file's.
     std::optional<IniValue> Find(std::string_view section, std::string_view key) const;
 
+    // The names of the file's sections, each once, in the order they first come.
+    std::vector<std::string> Sections() const;
+
     // True when the file itself has the key (values for this run aside).
     bool Contains(std::string_view section, std::string_view key) const;
 

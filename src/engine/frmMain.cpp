@@ -27,12 +27,14 @@ frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
       display(parts.display),
       operatorSettings(parts.operatorSettings),
       gameName(parts.gameName),
+      audits(parts.audits),
       dx(parts.dx),
       channels(parts.channels),
       cameras(parts.cameras),
       controls(parts.controls),
       cabinet(parts.cabinet),
-      clock_(timers.GetClock()) {
+      clock_(timers.GetClock()),
+      timeCounted_(clock_.Now()) {
     localMinuteOfDay = [] {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
@@ -85,6 +87,7 @@ void frmMain::Form_Load() {
         PlayMP3(channels.musicChannel);
     }
 
+    timeCounted_ = clock_.Now();  // the time in attract mode begins with the game on the screen
     while (deviceReady) {
         for (uint32_t light = 0; light < 5; ++light) dx.d3dDevice->LightEnable(light, true);
         Render();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "audio/modDirectShow.h"
+#include "config/Audits.h"
 #include "config/ControllerSettings.h"
 #include "config/DisplaySettings.h"
 #include "config/OperatorSettings.h"
@@ -32,7 +33,7 @@
 #include "platform/window/Window.h"
 
 // What the main window uses and others own: the settings, the controller, cabinet, display and operator
-// settings and the machine's name (read only), the graphics objects, the sound channels and the camera records.
+// settings and the machine's name (read only), the audits, the graphics objects, the sound channels and the camera records.
 struct frmMainParts {
     const config::Settings& settings;
     const config::ControlsSettings& controls;
@@ -40,6 +41,7 @@ struct frmMainParts {
     const config::DisplaySettings& display;
     const config::OperatorSettings& operatorSettings;
     const std::string& gameName;
+    config::Audits& audits;
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;
     engine::CameraRecords& cameras;
@@ -116,6 +118,12 @@ public:
     // The local time of day in minutes after midnight; tests put a stand-in here.
     std::function<int()> localMinuteOfDay;
 
+    // The audits: this machine's counts; the time since the last count added to attract mode's or the
+    // games'; the counts written to their file (a failure named on standard error).
+    config::MachineAudits& Tally();
+    void CountTime();
+    void SaveAudits();
+
     // Cameras.
     void SetupCameras();
     // The preset of a view: "attractmode" (and any name it does not know), "icard", "p1down", "p1up", "p1top".
@@ -184,6 +192,7 @@ private:
     const config::DisplaySettings& display;
     const config::OperatorSettings& operatorSettings;
     const std::string& gameName;
+    config::Audits& audits;
     engine::DirectXObjects& dx;
     modDirectShow::Channels& channels;
     engine::CameraRecords& cameras;
@@ -210,4 +219,5 @@ private:
     void BoundButton(const input::JoystickEvent& event);
     bool loaded_ = false;
     std::optional<int32_t> musicLevel_;  // the level last given to the loaded music
+    uint32_t timeCounted_ = 0;           // the clock when CountTime last counted
 };

@@ -30,6 +30,8 @@ void PlayCoinSound(modDirectShow::MediaChannel& fxChannel) {
 
 void frmMain::InsertCoin() {
     PlayCoinSound(channels.fxChannel);
+    ++Tally().coins;
+    SaveAudits();
     // A ride that costs several coins gives its credit with the last of them.
     if (++game.coinsTowardCredit < operatorSettings.coinsPerRide) return;
     game.coinsTowardCredit = 0;
@@ -60,6 +62,8 @@ void frmMain::RequestStart() {
 }
 
 void frmMain::Start1PGame() {
+    CountTime();
+    ++Tally().rides;
     game.attractMode = false;
     game.viewName = "p1down";
     PanTo("p1down");
@@ -93,6 +97,7 @@ void frmMain::timAccelCar_Timer() {
         return;
     }
     // The ride ends on one last frame and the bell.
+    ++Tally().ridesFinished;
     timRndCar.SetEnabled(false);
     updateScoreBoard();
     timAccelCar.SetEnabled(false);
@@ -105,12 +110,15 @@ void frmMain::timAccelCar_Timer() {
 void frmMain::timBacktoAttract_Timer() {
     // While a game is starting or its ride runs, the machine waits for the next tick.
     if (!game.attractMode && game.rideSeconds < 5) return;
+    const bool afterRide = !game.attractMode;
+    if (afterRide) CountTime();
     timBacktoAttract.SetEnabled(false);
     game.viewName = "attractmode";
     PanTo("attractmode");
     game.rideSeconds = 0;
     game.attractMode = true;
     UpdateMusicVolume();
+    if (afterRide) SaveAudits();
 }
 
 void frmMain::Timer2_Timer() {
@@ -132,6 +140,7 @@ void frmMain::UpdateMusicVolume() {
 void frmMain::timreplayloop_Timer() { game::RewindWhenEnded(channels.musicChannel); }
 
 void frmMain::KillEngine() {
+    SaveAudits();
     RememberWindow();
     for (auto* channel : {&channels.musicChannel, &channels.fxChannel, &channels.wheelChannel, &channels.bellChannel})
         modDirectShow::TerminateEngine(*channel);

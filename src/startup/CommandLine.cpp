@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/Audits.h"
 #include "config/ConfigFile.h"
 #include "platform/files/Files.h"
 
@@ -15,8 +16,9 @@ const std::vector<CommandOption> kOptions = {
     {"--windowed", "", "play in a window", "display", "mode", "windowed"},
     {"--screen", "N", "play on screen N (a number from 0, or a part of the screen's name)", "display", "screen"},
     {"--check", "", "check MACHINE's files as the game would load them, without playing; status 0 when it plays"},
-    {"--json", "", "with --check: print the check as JSON"},
+    {"--json", "", "with --check or --audits: print as JSON"},
     {"--new", "", "copy the built-in machine into your machines folder as MACHINE, ready to edit"},
+    {"--audits", "", "show the coins, rides and times counted for MACHINE (without one: for every machine)"},
 };
 
 const CommandOption* FindOption(const std::vector<CommandOption>& options, std::string_view name) {
@@ -68,6 +70,7 @@ std::string HelpText() {
         "\nFiles:\n"
         "  settings       " + files::Resolve(config::ConfigPath()) + "\n"
         "  more settings  " + files::Resolve(config::ExtraSettingsPath()) + "\n"
+        "  audits         " + config::AuditsPath() + "\n"
         "  machines       " + files::UserDataFolder() + "/models/NAME/, then\n"
         "                 " + files::ProgramFolder() + "/models/NAME/, each with graphics/, music/ and \"sound fx/\"\n"
         "\nExit status: 0 when the player quits (or --check finds that the machine plays), 1 when the machine cannot\n"

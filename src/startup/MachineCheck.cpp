@@ -13,6 +13,7 @@
 #include "platform/files/Files.h"
 #include "platform/gfx/D3DX.h"
 #include "scene/MachineLayout.h"
+#include "startup/JsonText.h"
 
 namespace MainModule {
 namespace {
@@ -205,19 +206,6 @@ private:
     std::set<std::string> used_;
     bool everyMeshRead_ = true;
 };
-
-std::string JsonText(const std::string& text) {
-    std::string json = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') json += std::string("\\") + char(c);
-        else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            json += escaped;
-        } else json += char(c);
-    }
-    return json + "\"";
-}
 
 std::string ProblemText(const MachineProblem& problem) {
     return problem.errorNumber ? "Run-time error '" + std::to_string(*problem.errorNumber) + "': " + problem.text

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "config/Audits.h"
 #include "config/ConfigFile.h"
 #include "config/ControllerSettings.h"
 #include "config/FrmCfg.h"
@@ -11,6 +12,7 @@
 #include "platform/files/Files.h"
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Window.h"
+#include "startup/AuditsReport.h"
 #include "startup/GameName.h"
 #include "startup/MachineCheck.h"
 #include "startup/frmLoading.h"
@@ -30,6 +32,7 @@ Outcome StartUp(Program& program, const CommandLine& commandLine) {
     program.gameName = GameNameFromCommand(command);
     if (!files::EntryExists(machine_files::InMachineFolders(machine_files::kModelsFolder + program.gameName)))
         return Outcome::NoModelEntry;
+    program.audits = config::Audits::Load(config::AuditsPath(), std::cerr);
     return Outcome::Loading;
 }
 
@@ -48,6 +51,12 @@ int Main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (auto status = AnswerAtOnce(commandLine, std::cout, std::cerr)) return *status;
     if (commandLine.Has("--check") || commandLine.Has("--new")) return AnswerAboutMachine(commandLine);
+    if (commandLine.Has("--audits")) {
+        const std::string command = CommandText(commandLine.machineArguments);
+        return PrintAudits(config::Audits::Load(config::AuditsPath(), std::cerr),
+                           command.empty() ? "" : GameNameFromCommand(command), commandLine.Has("--json"),
+                           std::time(nullptr), std::cout, std::cerr);
+    }
     window::PreparePlatform();
     try {
         // The program and the loading window live to the end of the process and are never destroyed: the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/modDirectShow.h"
+#include "config/Audits.h"
 #include "config/ControllerSettings.h"
 #include "config/DisplaySettings.h"
 #include "config/IniFile.h"
@@ -21,7 +22,7 @@ namespace MainModule {
 struct Program {
     // The main window's timers run on `timers`.
     explicit Program(window::TimerSet& timers)
-        : mainWindow(timers, {settings, controls, cabinet, display, operatorSettings, gameName, dx, channels, cameras}) {}
+        : mainWindow(timers, {settings, controls, cabinet, display, operatorSettings, gameName, audits, dx, channels, cameras}) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -37,6 +38,8 @@ struct Program {
     config::OperatorSettings operatorSettings;
     // The machine's name, lower case; selects the asset folders, the logo files and the music file.
     std::string gameName;
+    // What each machine has taken and played.
+    config::Audits audits;
     engine::DirectXObjects dx;
     modDirectShow::Channels channels;
     engine::CameraRecords cameras;

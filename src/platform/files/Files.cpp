@@ -157,6 +157,8 @@ std::string UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config")
 
 std::string UserDataFolder() { return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/lumdrv"; }
 
+std::string UserStateFolder() { return XdgFolder("XDG_STATE_HOME", "/.local/state") + "/lumdrv"; }
+
 std::string ScreenshotFolder() {
     if (auto pictures = PicturesFolder()) return *pictures + "/lumdrv";
     return UserDataFolder() + "/screenshots";

@@ -52,6 +52,10 @@ std::string UserConfigFolder();
 // The user's own folder for machines: $XDG_DATA_HOME/lumdrv, by default ~/.local/share/lumdrv.
 std::string UserDataFolder();
 
+// The user's own folder for what the program keeps between runs: $XDG_STATE_HOME/lumdrv, by default
+// ~/.local/state/lumdrv.
+std::string UserStateFolder();
+
 // Where screenshots go: the lumdrv folder in the user's pictures folder ($XDG_PICTURES_DIR, from the
 // environment or from the user's user-dirs.dirs) when there is one, else "screenshots" in UserDataFolder.
 std::string ScreenshotFolder();

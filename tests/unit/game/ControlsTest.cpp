@@ -203,7 +203,7 @@ TEST_F(ControlsTest, MouseThatCannotBeSetUpLeavesTheKeys) {
         auto* log = scripted->mouse.get();
         program->dx.dxRoot = std::move(scripted);
         frmMain other(timers, {program->settings, program->controls, program->cabinet, program->display,
-                               program->operatorSettings, program->gameName,
+                               program->operatorSettings, program->gameName, program->audits,
                                program->dx, program->channels, program->cameras});
         EXPECT_NO_THROW(other.InitMouse());
         EXPECT_EQ(log->calls.back().rfind(failing, 0), 0u) << "the steps after the failing one are not taken";
