@@ -64,6 +64,7 @@ void frmMain::Form_Load() {
     window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
                             [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
                             [this] { KillEngine(); }});
+    window::QuitOnSignals([this] { KillEngine(); });
     screenIndex = window::ChooseScreen(window::ListScreens(), display.screen, std::cerr);
     PlaceWindow(display.mode);
     window->Show();

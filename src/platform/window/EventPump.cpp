@@ -1,5 +1,8 @@
 #include "platform/window/EventPump.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <deque>
 #include <map>
 #include <vector>
@@ -13,7 +16,12 @@ struct PumpState {
     std::map<uint32_t, SdlEventTarget*> targets;
     std::vector<RawEventListener> listeners;
     std::deque<std::function<void()>> callbacks;
+    std::function<void()> onQuitSignal;
 };
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+extern "C" void NoteQuitSignal(int) { quitSignalled = 1; }
 
 PumpState& State() {
     static PumpState state;
@@ -57,7 +65,21 @@ TimerSet& WindowTimers() {
     return timers;
 }
 
+void QuitOnSignals(std::function<void()> onQuit) {
+    State().onQuitSignal = std::move(onQuit);
+    struct sigaction action {};
+    action.sa_handler = NoteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 void DoEvents() {
+    if (quitSignalled && State().onQuitSignal) {
+        quitSignalled = 0;
+        State().onQuitSignal();
+    }
     DispatchSdlEvents();
     RunPostedCallbacks();
     WindowTimers().RunDue();

@@ -72,6 +72,10 @@ struct WindowOptions {
 // as they do for any program, rather than being turned into window events.
 void PreparePlatform();
 
+// From now on SIGTERM and SIGINT no longer end the process at once: the next event pump runs `onQuit`,
+// as a window's close request would (a launcher ends a game this way and expects it to tidy up).
+void QuitOnSignals(std::function<void()> onQuit);
+
 // Creates a hidden SDL window; throws platform::PlatformError when it cannot.
 std::unique_ptr<Window> CreateSdlWindow(const WindowOptions& options);
 
