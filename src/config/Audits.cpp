@@ -33,6 +33,13 @@ std::optional<int64_t> ParseCount(const IniFile& file, const std::string& sectio
 
 }  // namespace
 
+std::string DurationText(uint64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu:%02u:%02u", static_cast<unsigned long long>(seconds / 3600),
+                  static_cast<unsigned>(seconds / 60 % 60), static_cast<unsigned>(seconds % 60));
+    return text;
+}
+
 std::string AuditsPath() { return files::UserStateFolder() + "/audits.ini"; }
 
 Audits Audits::Load(const std::string& path, std::ostream& warnings) {

@@ -21,6 +21,9 @@ struct MachineAudits {
     bool operator==(const MachineAudits&) const = default;
 };
 
+// A span of time as hours, minutes and seconds: "27:03:09".
+std::string DurationText(uint64_t seconds);
+
 // $XDG_STATE_HOME/lumdrv/audits.ini.
 std::string AuditsPath();
 

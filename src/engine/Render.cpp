@@ -65,7 +65,7 @@ void frmMain::Render() {
     // has arrived.
     if (CardViewArrived(game, timpan) || !game.attractMode) {
         game.cabinetAngle = 180;
-    } else {
+    } else if (!serviceOpen) {  // the service screen holds the cabinet where it is
         game.cabinetAngle = static_cast<float>(game.cabinetAngle + framesPerSecond / 360.0);
         if (game.cabinetAngle > 360) game.cabinetAngle = 0;
     }
@@ -123,6 +123,7 @@ void frmMain::RenderHud() {
         if (game.blinkOn && game.credits > 0) DrawOverlay(device, overlays.pressStartQuad, overlays.pressStartTexture);
         if (overlays.keyHintTexture) DrawOverlay(device, overlays.keyHintQuad, overlays.keyHintTexture);
     }
+    if (serviceOpen && serviceTexture) DrawOverlay(device, serviceQuad, serviceTexture);
     SetWorld(1);
 }
 

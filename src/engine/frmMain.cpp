@@ -19,6 +19,7 @@ frmMain::frmMain(window::TimerSet& timers, const frmMainParts& parts)
       timreplayloop(timers, "timreplayloop", 1, true, [this] { timreplayloop_Timer(); }),
       timSteer(timers, "timSteer", 10, false, [this] { SteerAtRate(); }),
       timExitHold(timers, "timExitHold", 2000, false, [this] { KillEngine(); }),
+      timServiceReset(timers, "timServiceReset", 2000, false, [this] { ResetAudits(); }),
       endProgram([](int status) {
           std::fflush(nullptr);
           std::_Exit(status);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <string>
 
@@ -124,6 +125,22 @@ public:
     void CountTime();
     void SaveAudits();
 
+    // The service screen (Service.cpp): the service key opens it over the game, held where it is, and
+    // closes it again; while it is open the start key held two seconds resets the audits, and only the
+    // exit key and the display's keys do what they always do. True when the key was the screen's.
+    bool serviceOpen = false;
+    bool ServiceKeyDown(uint16_t keyCode);
+    bool ServiceKeyUp(uint16_t keyCode);
+    void OpenService();
+    void CloseService();
+    void ResetAudits();
+    // What the screen lists: this machine's audits and the operator settings.
+    std::vector<std::string> ServiceLines();
+    // Draws the list into the texture, over the middle of the screen.
+    void ShowServiceLines();
+    std::shared_ptr<gfx::Texture> serviceTexture;
+    engine::Quad serviceQuad{};
+
     // Cameras.
     void SetupCameras();
     // The preset of a view: "attractmode" (and any name it does not know), "icard", "p1down", "p1up", "p1top".
@@ -181,6 +198,7 @@ public:
     window::PeriodicTimer timreplayloop;
     window::PeriodicTimer timSteer;     // while a stick or d-pad is out of its centre
     window::PeriodicTimer timExitHold;  // the two seconds an exit must be held
+    window::PeriodicTimer timServiceReset;  // the two seconds start is held on the service screen
 
     std::unique_ptr<window::Window> window;
 

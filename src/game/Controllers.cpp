@@ -29,6 +29,9 @@ void frmMain::InitControllers() {
 }
 
 void frmMain::JoystickInput(const input::JoystickEvent& event) {
+    // The service screen is worked with the keys; the game's controls wait behind it.
+    const bool plugging = event.kind == JoystickEventKind::Added || event.kind == JoystickEventKind::Removed;
+    if (serviceOpen && !plugging) return;
     switch (event.kind) {
         case JoystickEventKind::Added: break;
         case JoystickEventKind::Removed:

@@ -51,7 +51,7 @@ void frmMain::ChangeView() {
 }
 
 void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t shift) {
-    if (DisplayKeyDown(keyCode, shift)) return;
+    if (DisplayKeyDown(keyCode, shift) || ServiceKeyDown(keyCode)) return;
     // A cabinet's exit key starts its hold on going down (auto-repeats change nothing).
     if (cabinet.holdToExit && settings.keyExit != 0 && keyCode == static_cast<uint16_t>(settings.keyExit))
         HoldExit({-1, 0}, true);
@@ -66,7 +66,7 @@ void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t shift) {
 }
 
 void frmMain::Form_KeyUp(uint16_t keyCode, uint16_t shift) {
-    if (DisplayKeyUp(keyCode, shift)) return;
+    if (DisplayKeyUp(keyCode, shift) || ServiceKeyUp(keyCode)) return;
     if (cabinet.holdToExit && settings.keyExit != 0 && keyCode == static_cast<uint16_t>(settings.keyExit))
         HoldExit({-1, 0}, false);
     // A key released while a modifier is held is seen as the modifier mask.
@@ -106,7 +106,7 @@ void frmMain::InitMouse() {
 
 void frmMain::DirectXEvent8_DXCallback(int32_t eventId) {
     // Outside the ride the items stay buffered for its first read.
-    if (game.attractMode || !game.driving || eventId != mouseEvent || !mouseDevice) return;
+    if (game.attractMode || !game.driving || serviceOpen || eventId != mouseEvent || !mouseDevice) return;
     std::array<input::DeviceObjectData, kMouseItemsPerRead> items;
     try {
         const uint32_t count = mouseDevice->GetDeviceData(items.data(), kMouseItemsPerRead);

@@ -8,14 +8,6 @@
 namespace MainModule {
 namespace {
 
-// A span of time as hours, minutes and seconds: "27:03:09".
-std::string Duration(uint64_t seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%llu:%02u:%02u", static_cast<unsigned long long>(seconds / 3600),
-                  static_cast<unsigned>(seconds / 60 % 60), static_cast<unsigned>(seconds % 60));
-    return text;
-}
-
 // A moment in UTC: "2026-12-13T12:00:00Z".
 std::string Moment(int64_t seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
@@ -35,9 +27,9 @@ void PrintText(const std::string& name, const config::MachineAudits& machine, st
         << "  coins           " << machine.coins << "\n"
         << "  rides           " << machine.rides << "\n"
         << "  rides finished  " << machine.ridesFinished << "\n"
-        << "  ride time       " << Duration(machine.rideMs / 1000) << "\n"
-        << "  attract time    " << Duration(machine.attractMs / 1000) << "\n"
-        << "  since reset     " << Duration(SinceReset(machine, now)) << " (" << Moment(machine.lastReset) << ")\n";
+        << "  ride time       " << config::DurationText(machine.rideMs / 1000) << "\n"
+        << "  attract time    " << config::DurationText(machine.attractMs / 1000) << "\n"
+        << "  since reset     " << config::DurationText(SinceReset(machine, now)) << " (" << Moment(machine.lastReset) << ")\n";
 }
 
 void PrintJson(const std::string& name, const config::MachineAudits& machine, std::time_t now, std::ostream& out) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The machine as its owner runs it: the audits counted through a ride and kept in the state folder, printed
-# by --audits; SIGTERM and SIGINT end a running game with status 0, as the exit key does.
+# by --audits; the service screen lists and resets them; SIGTERM and SIGINT end a running game with
+# status 0, as the exit key does.
 source "$(dirname "$0")/lib/common.bash"
 export XDG_STATE_HOME="$work/state"
 audits="$XDG_STATE_HOME/lumdrv/audits.ini"
@@ -28,10 +29,30 @@ grep -Eq '^  rides +1$' "$work/audits" || fail "the ride was not counted"
 grep -Eq '^  rides finished +1$' "$work/audits" || fail "the finished ride was not counted"
 grep -Eq '^  ride time +0:00:(0[5-9]|1[0-9])$' "$work/audits" || fail "the ride's time was not counted"
 
-# SIGINT in attract mode ends the game as well; its time in attract mode is added.
+# The service screen over the game: the counts listed; start held two seconds resets them; the service
+# key returns to the game. Then SIGINT in attract mode ends the game as well.
 start_program
-wait_for_window "^Lumen Drive$" 30 >/dev/null || fail "no main window the second time"
-sleep 3
+main=$(wait_for_window "^Lumen Drive$" 30) || fail "no main window the second time"
+sleep 2
+screenshot "$main" operator-game
+send_keys "$main" F2
+sleep 1
+screenshot "$main" operator-service
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool keydown --window "$main" 1
+sleep 2.6
+xdotool keyup --window "$main" 1
+sleep 1
+screenshot "$main" operator-service-reset
+send_keys "$main" F2
+sleep 1
+screenshot "$main" operator-back
+[ "$(pixels_differing "$shots/operator-game.png" "$shots/operator-service.png")" -gt 20000 ] \
+  || fail "the service screen did not show"
+[ "$(pixels_differing "$shots/operator-service.png" "$shots/operator-service-reset.png")" -gt 50 ] \
+  || fail "the service screen did not change with the reset"
+[ "$(pixels_differing "$shots/operator-service.png" "$shots/operator-back.png")" -gt 20000 ] \
+  || fail "the service screen did not close"
 kill -INT "$program_pid"
 wait_for_exit 10 || fail "SIGINT did not end the game"
 [ "$exit_status" = 0 ] || fail "SIGINT ended the game with status $exit_status"
@@ -41,7 +62,7 @@ import json, sys
 machines = json.load(open(sys.argv[1]))
 assert [m["machine"] for m in machines] == ["lumdrv"], machines
 m = machines[0]
-assert (m["coins"], m["rides"], m["rides_finished"]) == (1, 1, 1), m
-assert m["attract_seconds"] >= 5, m
+assert (m["coins"], m["rides"], m["rides_finished"], m["ride_seconds"]) == (0, 0, 0, 0), m
+assert 0 < m["attract_seconds"] < 5 and m["seconds_since_reset"] < 10, m
 PY
 echo "operator: ok"

@@ -23,6 +23,14 @@ void PeriodicTimer::SetEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
+void PeriodicTimer::Hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    const uint32_t now = set_.clock_.Now();
+    if (held) heldAt_ = now;
+    else dueAt_ += now - heldAt_;
+}
+
 void PeriodicTimer::SetInterval(uint32_t intervalMs) {
     interval_ = intervalMs;
     if (enabled_) Restart();
@@ -50,7 +58,7 @@ std::optional<uint32_t> TimerSet::MillisecondsToNextTick() {
     const uint32_t now = clock_.Now();
     std::optional<uint32_t> next;
     for (auto* timer : timers_) {
-        if (!timer->enabled_) continue;
+        if (!timer->enabled_ || timer->held_) continue;
         int32_t left = static_cast<int32_t>(timer->dueAt_ - now);
         uint32_t wait = left > 0 ? static_cast<uint32_t>(left) : 0;
         if (!next || wait < *next) next = wait;

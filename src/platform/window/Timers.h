@@ -50,18 +50,23 @@ public:
     uint32_t Interval() const { return interval_; }
     const std::string& Name() const { return name_; }
     void SetHandler(std::function<void()> onTick) { onTick_ = std::move(onTick); }
+    // A held timer does not tick; let go, it ticks when it would have had it never been held, later by
+    // the time it was held.
+    void Hold(bool held);
 
 private:
     friend class TimerSet;
     uint32_t Period() const { return interval_ < kMinimumInterval ? kMinimumInterval : interval_; }
     void Restart();
-    bool Due(uint32_t now) const { return enabled_ && static_cast<int32_t>(now - dueAt_) >= 0; }
+    bool Due(uint32_t now) const { return enabled_ && !held_ && static_cast<int32_t>(now - dueAt_) >= 0; }
 
     TimerSet& set_;
     std::string name_;
     uint32_t interval_;
     bool enabled_ = false;
     uint32_t dueAt_ = 0;
+    bool held_ = false;
+    uint32_t heldAt_ = 0;
     std::function<void()> onTick_;
 };
 
