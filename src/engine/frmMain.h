@@ -133,6 +133,7 @@ public:
     bool ServiceKeyUp(uint16_t keyCode);
     void OpenService();
     void CloseService();
+    void HoldGameTimers(bool held);
     void ResetAudits();
     // What the screen lists: this machine's audits and the operator settings.
     std::vector<std::string> ServiceLines();

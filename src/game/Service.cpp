@@ -37,10 +37,15 @@ bool frmMain::ServiceKeyUp(uint16_t keyCode) {
     return keyCode != static_cast<uint16_t>(settings.keyExit);
 }
 
+void frmMain::HoldGameTimers(bool held) {
+    // The music keeps playing and looping; the exit hold and the reset hold go on.
+    for (auto* timer : {&timpan, &TimWaitToSignal, &timRndCar, &timAccelCar, &timBacktoAttract, &Timer2, &timSteer})
+        timer->Hold(held);
+}
+
 void frmMain::OpenService() {
     CountTime();
-    for (auto* timer : {&timpan, &TimWaitToSignal, &timRndCar, &timAccelCar, &timBacktoAttract, &Timer2, &timSteer})
-        timer->Hold(true);
+    HoldGameTimers(true);
     serviceOpen = true;
     ShowServiceLines();
 }
@@ -49,8 +54,7 @@ void frmMain::CloseService() {
     serviceOpen = false;
     timServiceReset.SetEnabled(false);
     serviceTexture.reset();
-    for (auto* timer : {&timpan, &TimWaitToSignal, &timRndCar, &timAccelCar, &timBacktoAttract, &Timer2, &timSteer})
-        timer->Hold(false);
+    HoldGameTimers(false);
     timeCounted_ = clock_.Now();  // the time on the service screen counts for neither attract mode nor games
 }
 

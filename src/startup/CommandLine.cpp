@@ -61,6 +61,7 @@ std::string HelpText() {
         "  Escape         quit\n"
         "  Alt+Enter      switch between the window and fullscreen (unless a binding uses Enter)\n"
         "  F12            save a screenshot (the more settings file changes the key)\n"
+        "  F2             the service screen: the counts and the operator settings (the same)\n"
         "\nGamepads (without set-up; wheels and sticks are bound in the more settings file):\n"
         "  Back           insert a coin\n"
         "  Start          start the ride\n"
