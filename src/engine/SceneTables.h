@@ -37,15 +37,6 @@ inline ScreenVertex MakeScreenVertex(float x, float y, float z, float rhw, uint3
 // Top-left, top-right, bottom-left, bottom-right: a two-triangle strip.
 using Quad = std::array<ScreenVertex, 4>;
 
-// A rectangle in screen pixels covered by the whole texture: top-left, top-right, bottom-left, bottom-right,
-// white with an alpha byte of 0.
-inline Quad MakeQuad(double left, double right, double top, double bottom) {
-    auto corner = [](double x, double y, float tu, float tv) {
-        return MakeScreenVertex(static_cast<float>(x), static_cast<float>(y), 0, 1, 0x00FFFFFF, 0, tu, tv);
-    };
-    return {corner(left, top, 0, 0), corner(right, top, 1, 0), corner(left, bottom, 0, 1), corner(right, bottom, 1, 1)};
-}
-
 struct SceneTables {
     ModelPart cabinet;  // cabinetMesh, cabinetMaterials, cabinetTextures, cabinetMaterialCount
     ModelPart sign;

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "config/DisplaySettings.h"
-#include "engine/TextPicture.h"
 #include "engine/frmMain.h"
+#include "platform/gfx/TextPicture.h"
+#include "scene/Overlays.h"
 
 namespace {
 
@@ -15,8 +17,36 @@ std::string KeyName(uint16_t keyCode) {
     return "?";
 }
 
-std::string Row(const std::string& name, const std::string& value) {
-    return name + std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') + value;
+std::string Row(const std::string& name, const std::string& value) { return name + ": " + value; }
+
+constexpr double kLetterHeight = 0.035;  // of the screen's height
+
+// The lines one under the other on a dark ground, each as the text drawing makes it; an empty line
+// leaves a line's space.
+gfx::Image LinesPicture(const std::vector<std::string>& lines, int letterHeight) {
+    std::vector<gfx::Image> pictures;
+    int width = 0, lineHeight = 0;
+    for (const auto& line : lines) {
+        pictures.push_back(gfx::TextPicture(line, letterHeight));
+        width = std::max(width, pictures.back().width);
+        lineHeight = std::max(lineHeight, pictures.back().height);
+    }
+    gfx::Image image;
+    image.width = width + 2 * letterHeight;
+    image.height = static_cast<int>(lines.size()) * lineHeight + 2 * letterHeight;
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    for (size_t pixel = 3; pixel < image.rgba.size(); pixel += 4) image.rgba[pixel] = 210;  // nearly opaque black
+    for (size_t row = 0; row < pictures.size(); ++row) {
+        const gfx::Image& line = pictures[row];
+        const int top = letterHeight + static_cast<int>(row) * lineHeight;
+        for (int y = 0; y < line.height; ++y)
+            for (int x = 0; x < line.width; ++x) {
+                const uint8_t* from = &line.rgba[(static_cast<size_t>(y) * line.width + x) * 4];
+                if (from[3] == 0) continue;
+                std::copy(from, from + 4, &image.rgba[(static_cast<size_t>(top + y) * image.width + letterHeight + x) * 4]);
+            }
+    }
+    return image;
 }
 
 }  // namespace
@@ -92,11 +122,13 @@ std::vector<std::string> frmMain::ServiceLines() {
 }
 
 void frmMain::ShowServiceLines() {
-    const gfx::Image picture = engine::TextPicture(ServiceLines());
+    const double letterHeight = std::max(8.0, std::round(kLetterHeight * settings.screenHeight));
+    const gfx::Image picture = LinesPicture(ServiceLines(), static_cast<int>(letterHeight));
+    if (picture.width == 0 || picture.height == 0) return;
     if (dx.d3dDevice) serviceTexture = dx.d3dDevice->CreateTexture(picture, 1, gfx::POOL_DEFAULT);
     // As large as fits in nine tenths of the screen, keeping the letters' shape, in the middle.
     const double w = settings.screenWidth, h = settings.screenHeight;
     const double scale = std::min(0.9 * w / picture.width, 0.9 * h / picture.height);
     const double width = picture.width * scale, height = picture.height * scale;
-    serviceQuad = engine::MakeQuad((w - width) / 2, (w + width) / 2, (h - height) / 2, (h + height) / 2);
+    serviceQuad = scene::MakeQuad((w - width) / 2, (w + width) / 2, (h - height) / 2, (h + height) / 2);
 }

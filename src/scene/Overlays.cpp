@@ -10,6 +10,8 @@ namespace {
 
 using namespace machine_files;
 
+constexpr uint32_t kOverlayDiffuse = 0x00FFFFFF;  // white, alpha byte 0
+
 // Queues an overlay texture: full mip chain, default pool.
 void LoadOverlayTexture(LoadPipeline& pipeline, const std::string& path, double width, double height,
                         std::shared_ptr<gfx::Texture>& slot) {
@@ -19,7 +21,14 @@ void LoadOverlayTexture(LoadPipeline& pipeline, const std::string& path, double 
 
 }  // namespace
 
-using engine::MakeQuad;
+engine::Quad MakeQuad(double left, double right, double top, double bottom) {
+    auto corner = [](double x, double y, float tu, float tv) {
+        return engine::MakeScreenVertex(static_cast<float>(x), static_cast<float>(y), 0, 1, kOverlayDiffuse, 0, tu,
+                                        tv);
+    };
+    return {corner(left, top, 0, 0), corner(right, top, 1, 0), corner(left, bottom, 0, 1),
+            corner(right, bottom, 1, 1)};
+}
 
 void BuildOverlays(LoadPipeline& pipeline, engine::Overlays& overlays, double w, double h,
                    const std::string& gameName) {

@@ -62,7 +62,7 @@ TEST_F(ServiceTest, StartHeldTwoSecondsResetsTheAudits) {
         SetUp();
         program->audits.Machine("lumdrv") = {4, 3, 2, 60'000, 120'000, 1};
         Press(kF2);
-        EXPECT_TRUE(Lists("Coins             4"));
+        EXPECT_TRUE(Lists("Coins: 4"));
         form->Form_KeyDown(kStart, 0);
         for (uint32_t held = 0; held < c.heldMs; held += 100) {
             RunFor(std::min<uint32_t>(100, c.heldMs - held));
@@ -71,7 +71,7 @@ TEST_F(ServiceTest, StartHeldTwoSecondsResetsTheAudits) {
         form->Form_KeyUp(kStart, 0);
         RunFor(3000);
         EXPECT_EQ(program->audits.Machine("lumdrv").coins, c.reset ? 0u : 4u);
-        EXPECT_EQ(Lists("Coins             0"), c.reset);
+        EXPECT_EQ(Lists("Coins: 0"), c.reset);
         EXPECT_TRUE(state->attractMode) << "start on the service screen starts nothing";
         EXPECT_TRUE(form->serviceOpen);
     }
@@ -82,9 +82,9 @@ TEST_F(ServiceTest, ListsTheAuditsAndTheOperatorSettings) {
     program->operatorSettings.quietHours = {22 * 60, 8 * 60};
     program->audits.Machine("lumdrv") = {5, 2, 1, 42'000, 3'723'000, 0};
     Press(kF2);
-    for (const char* line : {"Service: lumdrv", "Coins             5", "Rides             2", "Rides finished    1",
-                             "Ride time         0:00:42", "Attract time      1:02:03", "Free play         no",
-                             "Coins per ride    2", "Attract volume    100%", "Quiet hours       22:00-08:00",
+    for (const char* line : {"Service: lumdrv", "Coins: 5", "Rides: 2", "Rides finished: 1",
+                             "Ride time: 0:00:42", "Attract time: 1:02:03", "Free play: no",
+                             "Coins per ride: 2", "Attract volume: 100%", "Quiet hours: 22:00-08:00",
                              "F2: back to the game"})
         EXPECT_TRUE(Lists(line)) << line;
     EXPECT_NE(form->serviceTexture, nullptr);
