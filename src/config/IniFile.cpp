@@ -8,17 +8,15 @@
 
 namespace config {
 
-std::string Trim(std::string_view text) {
-    const size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) return "";
-    const size_t end = text.find_last_not_of(" \t");
-    return std::string(text.substr(begin, end - begin + 1));
-}
-
 namespace {
 
-std::string EntryText(std::string_view key, std::string_view value) {
-    return std::string(key) + " = " + std::string(value);
+// The text without spaces and tabs at either end: a part of `text` (an empty one too), so that where it
+// lies in the text is known.
+std::string_view TrimmedPart(std::string_view text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return text.substr(0, 0);
+    const size_t end = text.find_last_not_of(" \t");
+    return text.substr(begin, end - begin + 1);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -28,26 +26,34 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
+std::string Trim(std::string_view text) { return std::string(TrimmedPart(text)); }
+
 bool IniNamesMatch(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 IniFile IniFile::Load(const std::string& path, std::ostream& warnings) {
     const std::string name = files::Resolve(path);
-    if (!files::EntryExists(path)) return Parse("", name, warnings);
-    auto bytes = files::ReadAll(path);
-    if (!bytes) {
-        warnings << name << ": cannot be read; the extra settings keep their defaults\n";
-        return Parse("", name, warnings);
-    }
-    return Parse(std::string(bytes->begin(), bytes->end()), name, warnings);
+    const files::TextFile read = files::ReadTextFile(path);
+    if (!read.problem.empty())
+        warnings << name << ": cannot be read (" << read.problem << "); the extra settings keep their defaults\n";
+    IniFile file = Parse(read.text.value_or(""), name, warnings);
+    file.unread_ = !read.problem.empty();
+    return file;
 }
 
 IniFile IniFile::Parse(const std::string& text, const std::string& name, std::ostream& warnings) {
     IniFile file;
     file.name_ = name;
-    std::string section;
+    file.lines_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    size_t section = 0;
     size_t start = 0;
+    // A file of nothing but bad lines is reported in a few lines, not one for each.
+    constexpr int kMaxReportedLines = 10;
+    int badLines = 0;
+    const auto report = [&](int number, const std::string& problem) {
+        if (++badLines <= kMaxReportedLines) warnings << name << ":" << number << ": " << problem << "; ignored\n";
+    };
     for (int number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -57,23 +63,37 @@ IniFile IniFile::Parse(const std::string& text, const std::string& name, std::os
         line.number = number;
         start = end + 1;
 
-        const std::string content = Trim(line.text);
+        const std::string_view whole(line.text);
+        const std::string_view content = TrimmedPart(whole.substr(0, kMaxIniLineBytes + 1));
+        const auto spanOf = [&](std::string_view part) {
+            return Span{static_cast<uint32_t>(part.data() - whole.data()), static_cast<uint32_t>(part.size())};
+        };
         const size_t equals = content.find('=');
-        if (content.empty() || content[0] == '#' || content[0] == ';') {
+        if (whole.size() > kMaxIniLineBytes) {
+            report(number, "a line longer than " + std::to_string(kMaxIniLineBytes) + " bytes");
+            // A section begun on such a line is one no key is found in.
+            if (!content.empty() && content.front() == '[') {
+                section = file.sections_.size();
+                file.sections_.emplace_back("\n");
+            }
+        } else if (content.empty() || content[0] == '#' || content[0] == ';') {
             line.kind = Kind::Other;
         } else if (content.front() == '[' && content.back() == ']') {
             line.kind = Kind::Section;
-            section = Trim(std::string_view(content).substr(1, content.size() - 2));
+            section = file.sections_.size();
+            file.sections_.emplace_back(TrimmedPart(content.substr(1, content.size() - 2)));
         } else if (equals != std::string::npos && equals > 0) {
             line.kind = Kind::Entry;
-            line.key = Trim(std::string_view(content).substr(0, equals));
-            line.value = Trim(std::string_view(content).substr(equals + 1));
+            line.key = spanOf(TrimmedPart(content.substr(0, equals)));
+            line.value = spanOf(TrimmedPart(content.substr(equals + 1)));
         } else {
-            warnings << name << ":" << number << ": not a \"[section]\" or \"key = value\" line; ignored\n";
+            report(number, "not a \"[section]\" or \"key = value\" line");
         }
         line.section = section;
         file.lines_.push_back(std::move(line));
     }
+    if (badLines > kMaxReportedLines)
+        warnings << name << ": " << badLines - kMaxReportedLines << " more lines that are not settings; ignored\n";
     return file;
 }
 
@@ -81,8 +101,8 @@ std::optional<IniValue> IniFile::Find(std::string_view section, std::string_view
     for (auto run = runValues_.rbegin(); run != runValues_.rend(); ++run)
         if (IniNamesMatch(run->section, section) && IniNamesMatch(run->key, key)) return IniValue{run->value, run->origin};
     for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
-        if (line->kind == Kind::Entry && IniNamesMatch(line->section, section) && IniNamesMatch(line->key, key))
-            return IniValue{line->value, name_ + ":" + std::to_string(line->number)};
+        if (line->kind == Kind::Entry && IniNamesMatch(SectionOf(*line), section) && IniNamesMatch(Part(*line, line->key), key))
+            return IniValue{std::string(Part(*line, line->value)), name_ + ":" + std::to_string(line->number)};
     }
     return std::nullopt;
 }
@@ -99,29 +119,37 @@ std::vector<std::string> IniFile::Sections() const {
 
 bool IniFile::Contains(std::string_view section, std::string_view key) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
-        return line.kind == Kind::Entry && IniNamesMatch(line.section, section) && IniNamesMatch(line.key, key);
+        return line.kind == Kind::Entry && IniNamesMatch(SectionOf(line), section) && IniNamesMatch(Part(line, line.key), key);
     });
 }
 
+IniFile::Line IniFile::EntryLine(std::string_view key, std::string_view value, size_t section) {
+    const auto keySize = static_cast<uint32_t>(key.size());
+    return Line{std::string(key) + " = " + std::string(value), Kind::Entry, 0, section, Span{0, keySize},
+                Span{keySize + 3, static_cast<uint32_t>(value.size())}};
+}
+
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    auto inSection = [&](const Line& line) { return line.kind != Kind::Other && IniNamesMatch(line.section, section); };
+    auto inSection = [&](const Line& line) { return line.kind != Kind::Other && IniNamesMatch(SectionOf(line), section); };
     auto entry = std::find_if(lines_.rbegin(), lines_.rend(), [&](const Line& line) {
-        return inSection(line) && line.kind == Kind::Entry && IniNamesMatch(line.key, key);
+        return inSection(line) && line.kind == Kind::Entry && IniNamesMatch(Part(line, line.key), key);
     });
     if (entry != lines_.rend()) {
-        entry->text = EntryText(entry->key, value);
-        entry->value = value;
+        const int number = entry->number;
+        *entry = EntryLine(std::string(Part(*entry, entry->key)), value, entry->section);
+        entry->number = number;
         return;
     }
-    Line added{EntryText(key, value), Kind::Entry, std::string(section), std::string(key), std::string(value), 0};
     auto last = std::find_if(lines_.rbegin(), lines_.rend(), inSection);
     if (last != lines_.rend()) {
-        lines_.insert(last.base(), std::move(added));
+        lines_.insert(last.base(), EntryLine(key, value, last->section));
         return;
     }
-    if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Line{});
-    lines_.push_back(Line{"[" + std::string(section) + "]", Kind::Section, std::string(section), "", "", 0});
-    lines_.push_back(std::move(added));
+    if (!lines_.empty() && !TrimmedPart(lines_.back().text).empty()) lines_.push_back(Line{});
+    const size_t added = sections_.size();
+    sections_.emplace_back(section);
+    lines_.push_back(Line{"[" + std::string(section) + "]", Kind::Section, 0, added, {}, {}});
+    lines_.push_back(EntryLine(key, value, added));
 }
 
 void IniFile::SetForThisRun(std::string_view section, std::string_view key, std::string_view value,
@@ -136,6 +164,7 @@ std::string IniFile::Text() const {
 }
 
 std::optional<std::string> IniFile::Save(const std::string& path) const {
+    if (unread_) return name_ + " could not be read, so it is not written over";
     files::MakeFolders(FolderOf(path));
     return files::WriteFileSafely(path, Text());
 }

@@ -2,8 +2,10 @@
 // The extra settings file lumdrv.ini: "[section]" lines, "key = value" lines, "#" and ";" comment lines.
 // Read and written again, it keeps every line it was not asked to change: unknown keys, comments,
 // blank lines, the order. Section and key names match without regard to letter case; when a key is
-// given twice in a section, the last one counts.
+// given twice in a section, the last one counts. A line longer than kMaxIniLineBytes is reported and
+// kept but not read (one that opens a section starts a section no key is found in).
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace config {
+
+constexpr size_t kMaxIniLineBytes = 4096;
 
 // A value and where it came from, for messages: "file:line", or the command-line option that gave it.
 struct IniValue {
@@ -28,7 +32,8 @@ class IniFile {
 public:
     IniFile() = default;
     // Reads the file. A file that is not there gives an empty document, silently; one that cannot be read
-    // or holds lines that are not settings gives a line on `warnings` for each, and the rest is used.
+    // (or is larger than the program reads) or holds lines that are not settings gives a line on `warnings`
+    // for each, and the rest is used.
     static IniFile Load(const std::string& path, std::ostream& warnings);
     // The document held in `text`; `name` stands for the file in origins and warnings.
     static IniFile Parse(const std::string& text, const std::string& name, std::ostream& warnings);
@@ -57,24 +62,35 @@ public:
     std::string Text() const;
 
     // Writes the document whole to `path` through a temporary file renamed over the old one, making the
-    // folder when it is missing. The system's description of a failure (naming the file), or nothing.
+    // folder when it is missing. The system's description of a failure (naming the file), or nothing. A
+    // file that was there but could not be read is never written over.
     std::optional<std::string> Save(const std::string& path) const;
 
 private:
     enum class Kind { Other, Section, Entry };
+    // A part of a line's text: where it begins and how long it is.
+    struct Span {
+        uint32_t begin = 0, size = 0;
+    };
     struct Line {
         std::string text;     // as read, or as Set wrote it
         Kind kind = Kind::Other;
-        std::string section;  // the section the line is in (a section line: its own)
-        std::string key;      // entries only
-        std::string value;    // entries only
         int number = 0;       // the line's number in the file as read; 0 for lines added since
+        size_t section = 0;   // the section the line is in (a section line: its own), in sections_
+        Span key, value;      // entries only
     };
     struct RunValue {
         std::string section, key, value, origin;
     };
 
+    const std::string& SectionOf(const Line& line) const { return sections_[line.section]; }
+    // An entry line as Set writes it.
+    static Line EntryLine(std::string_view key, std::string_view value, size_t section);
+    static std::string_view Part(const Line& line, Span span) { return std::string_view(line.text).substr(span.begin, span.size); }
+
     std::string name_;
+    bool unread_ = false;  // the file is there but was not read
+    std::vector<std::string> sections_{""};  // each section's name once; the first stands for no section
     std::vector<Line> lines_;
     std::vector<RunValue> runValues_;
 };

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/OutsideText.h"
+
 namespace config {
 
 std::optional<bool> ParseYesNo(const std::string& text) {
@@ -40,7 +42,7 @@ std::string DecimalText(double value) {
 
 void WarnBadValue(std::ostream& warnings, const IniValue& value, const std::string& section,
                   const std::string& key, const std::string& expected, const std::string& defaultText) {
-    warnings << value.origin << ": [" << section << "] " << key << " = \"" << value.text << "\" is not "
+    warnings << value.origin << ": [" << section << "] " << key << " = \"" << text::Quoted(value.text) << "\" is not "
              << expected << "; using " << defaultText << "\n";
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
+#include <system_error>
+#include <variant>
 
 #include "config/ConfigFile.h"
 #include "config/KeyBindings.h"
@@ -17,14 +18,24 @@ namespace {
 
 constexpr uint16_t kEnterKey = 0x0D;
 
-// "lumdrv-20261213-070512.png", with "-2", "-3"... for more in the same second.
-std::string ScreenshotPath(const std::string& folder) {
+// The most screenshots taken within one second under their own names.
+constexpr int kMaxShotsInASecond = 100;
+
+// Writes the picture as "lumdrv-20261213-070512.png" in the folder, or "-2", "-3"... after it for more in
+// the same second: a name anything already has (even a link that leads nowhere) is passed over, never
+// written through or replaced. The path written, or why nothing was.
+std::variant<std::string, std::error_code> WriteScreenshot(const std::string& folder, const std::string& png) {
     const std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    std::string path = folder + "/lumdrv-" + stamp + ".png";
-    for (int n = 2; std::filesystem::exists(path); ++n) path = folder + "/lumdrv-" + stamp + "-" + std::to_string(n) + ".png";
-    return path;
+    std::error_code error;
+    for (int n = 1; n <= kMaxShotsInASecond; ++n) {
+        const std::string path = folder + "/lumdrv-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        error = files::WriteNewFile(path, png);
+        if (!error) return path;
+        if (error != std::errc::file_exists) break;
+    }
+    return error;
 }
 
 }  // namespace
@@ -83,12 +94,20 @@ void frmMain::TakeScreenshot() {
     const gfx::Image image = dx.d3dDevice->ReadPresentedWindow();
     if (image.width == 0 || image.height == 0) return;  // nothing shown yet
     const std::string folder = files::ScreenshotFolder();
-    files::MakeFolders(folder);
-    const std::string path = ScreenshotPath(folder);
-    if (auto error = gfx::WritePng(image, path)) {
-        std::cerr << "lumdrv: no screenshot: " << *error << "\n";
+    const std::optional<std::string> png = gfx::EncodePng(image);
+    if (!png) {
+        std::cerr << "lumdrv: no screenshot: the picture could not be encoded\n";
+        ShowNotice("No screenshot: the picture could not be encoded");
         return;
     }
+    files::MakeFolders(folder);
+    const auto written = WriteScreenshot(folder, *png);
+    if (const auto* error = std::get_if<std::error_code>(&written)) {
+        std::cerr << "lumdrv: no screenshot in " << folder << ": " << error->message() << "\n";
+        ShowNotice("No screenshot: " + error->message());
+        return;
+    }
+    const std::string& path = std::get<std::string>(written);
     std::cout << "Screenshot: " << path << std::endl;
     ShowNotice("Screenshot saved as " + path);
 }

@@ -5,6 +5,7 @@
 #include "config/Audits.h"
 #include "config/ConfigFile.h"
 #include "platform/files/Files.h"
+#include "platform/text/OutsideText.h"
 
 namespace MainModule {
 namespace {
@@ -98,7 +99,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std
         const std::string name = argument.substr(0, equals);
         const CommandOption* option = FindOption(options, name);
         if (!option) {
-            command.error = "unknown option '" + name + "'";
+            command.error = "unknown option '" + text::Quoted(name) + "'";
             return command;
         }
         if (option->argument.empty() != (equals == std::string::npos)) {
@@ -109,7 +110,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std
         command.given.push_back(name);
         if (!option->key.empty()) {
             const std::string value = option->value.empty() ? argument.substr(equals + 1) : std::string(option->value);
-            command.settings.push_back({std::string(option->section), std::string(option->key), value, argument});
+            command.settings.push_back({std::string(option->section), std::string(option->key), value, text::Quoted(argument)});
         }
     }
     for (size_t i = next; i < arguments.size(); ++i) command.machineArguments += (i > next ? " " : "") + arguments[i];

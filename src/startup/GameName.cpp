@@ -32,4 +32,12 @@ std::string GameNameFromCommand(const std::string& commandText) {
     return name.empty() ? "lumdrv" : name;
 }
 
+bool IsPlainMachineName(const std::string& name) {
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    };
+    return !name.empty() && name.size() <= kMaxMachineNameBytes && name[0] != '-' &&
+           std::all_of(name.begin(), name.end(), plain);
+}
+
 }  // namespace MainModule

@@ -12,6 +12,7 @@
 #include "platform/errors/PlatformError.h"
 #include "platform/files/Files.h"
 #include "platform/gfx/D3DX.h"
+#include "platform/text/OutsideText.h"
 #include "scene/MachineLayout.h"
 #include "startup/JsonText.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace machine_files;
+
+// The most files and folders looked at in a machine's folder for files the game never reads.
+constexpr size_t kMaxMachineEntries = 10000;
 
 class Checker {
 public:
@@ -100,7 +104,7 @@ private:
             const std::string name = scene::TextureFileName(gfx::BufferGetTextureName(buffer, i));
             if (!name.empty()) names.push_back(name);
         }
-        for (size_t i = 0; i < names.size(); ++i) about += (i ? ", " : ", textures ") + names[i];
+        for (size_t i = 0; i < names.size(); ++i) about += (i ? ", " : ", textures ") + text::Quoted(names[i]);
         Add(part + " mesh", meshPath, ownMesh, about);
         for (const std::string& name : names) CheckTexture(part, folder, place.subfolder, name, cabinet);
         return folder;
@@ -114,8 +118,12 @@ private:
         const std::string role = part + (backglass ? " backglass" : " texture");
         // The game loads the backglass image even when it is missing, and stops at the error that gives.
         if (!backglass && !scene::TextureFileExists(path)) {
-            report_.files.push_back({role, "", "missing", name});
-            Problem(path, std::nullopt, "texture " + name + " is found in neither folder: its material is drawn untextured", false);
+            report_.files.push_back({role, "", "missing", text::Quoted(name)});
+            // The name comes from the mesh file and may be of any length: the path quotes it as any outside text.
+            const std::string shown = files::Resolve(path.substr(0, path.size() - name.size())) + text::Quoted(name);
+            report_.problems.push_back({shown, std::nullopt,
+                                        "texture " + text::Quoted(name) + " is found in neither folder: its material is drawn untextured",
+                                        false});
             return;
         }
         // A backglass image found nowhere is still loaded, at its file's own size.
@@ -188,13 +196,13 @@ private:
         for (const std::string& base : {files::UserDataFolder(), files::ProgramFolder()}) {
             const std::string folder = files::Resolve(base + kModelsFolder + gameName_);
             if (!files::FolderExists(folder)) continue;
-            std::error_code error;
-            std::vector<std::string> found;
-            for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-                 it.increment(error))
-                if (it->is_regular_file()) found.push_back(it->path().string());
-            std::sort(found.begin(), found.end());
-            for (const std::string& path : found)
+            files::FileList found = files::ListFiles(folder, kMaxMachineEntries);
+            if (!found.complete)
+                Problem(folder, std::nullopt,
+                        "more than " + std::to_string(kMaxMachineEntries) + " files and folders: only the first are looked at",
+                        false);
+            std::sort(found.paths.begin(), found.paths.end());
+            for (const std::string& path : found.paths)
                 if (!used_.count(Canonical(path)))
                     Problem(path, std::nullopt, "the game never reads this file", false);
         }
@@ -232,6 +240,8 @@ void PrintReport(const MachineReport& report, std::ostream& out) {
 }
 
 void PrintReportJson(const MachineReport& report, std::ostream& out) {
+    bool replaced = false;
+    const auto JsonText = [&](const std::string& text) { return text::JsonString(text, &replaced); };
     out << "{\"machine\": " << JsonText(report.machine) << ", \"plays\": " << (report.Plays() ? "true" : "false")
         << ",\n \"files\": [";
     for (size_t i = 0; i < report.files.size(); ++i) {
@@ -246,48 +256,8 @@ void PrintReportJson(const MachineReport& report, std::ostream& out) {
             << (problem.errorNumber ? std::to_string(*problem.errorNumber) : "null") << ", \"text\": "
             << JsonText(problem.text) << ", \"stops\": " << (problem.stopsTheGame ? "true" : "false") << "}";
     }
-    out << "]}\n";
-}
-
-int NewMachine(const std::string& name, std::ostream& out, std::ostream& err) {
-    if (name.empty() || name.find_first_of("/\\. ") != std::string::npos || name == kDefaultGame) {
-        err << "lumdrv: --new needs a plain machine name other than " << kDefaultGame << "\n";
-        return 1;
-    }
-    const std::string target = files::UserDataFolder() + "/models/" + name;
-    if (files::EntryExists(target)) {
-        err << "lumdrv: " << target << " is already there\n";
-        return 1;
-    }
-    // Every file the built-in machine has, renamed after the new one where it bears the machine's name.
-    const auto renamed = [&](std::string fileName) {
-        if (fileName.rfind(kDefaultGame, 0) == 0) fileName = name + fileName.substr(kDefaultGame.size());
-        return fileName;
-    };
-    std::vector<std::pair<std::string, std::string>> copies;
-    const std::string models = files::Resolve(InMachineFolders(kModelsFolder + kDefaultGame));
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(models, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        if (!it->is_regular_file()) continue;
-        const fs::path relative = fs::path(it->path()).lexically_relative(models);
-        copies.push_back({it->path().string(), target + "/" + (relative.parent_path() / renamed(relative.filename().string())).string()});
-    }
-    for (int half = 1; half <= 2; ++half)
-        copies.push_back({scene::GraphicsFile(LogoHalf(kDefaultGame, half)),
-                          files::UserDataFolder() + "/graphics/" + LogoHalf(name, half)});
-    copies.push_back({InMachineFolders(kMusicFolder + Music(kDefaultGame)), files::UserDataFolder() + "/music/" + Music(name)});
-    for (const auto& [from, to] : copies) {
-        fs::create_directories(fs::path(to).parent_path(), error);
-        if (error || !fs::copy_file(files::Resolve(from), to, fs::copy_options::overwrite_existing, error) || error) {
-            err << "lumdrv: cannot write " << to << ": " << (error ? error.message() : "failed") << "\n";
-            return 1;
-        }
-    }
-    out << "New machine " << name << " in " << target << " (with its logo halves in " << files::UserDataFolder()
-        << "/graphics and its music in " << files::UserDataFolder() << "/music).\nCheck it with: lumdrv --check "
-        << name << "\nPlay it with: lumdrv " << name << "\n";
-    return 0;
+    // Names on disk need not be UTF-8; JSON must be.
+    out << "],\n \"not_utf8_replaced\": " << (replaced ? "true" : "false") << "}\n";
 }
 
 }  // namespace MainModule

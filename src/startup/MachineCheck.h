@@ -1,6 +1,6 @@
 #pragma once
 // "--check": what the game would make of a machine's files, found and read by the game's own rules and
-// loaders, without opening a window. "--new": a copy of the built-in machine to start a new one from.
+// loaders, without opening a window.
 
 #include <optional>
 #include <ostream>
@@ -36,10 +36,5 @@ MachineReport CheckMachine(const std::string& gameName, double maxTexSize);
 // One line per file, then one per problem, then the verdict.
 void PrintReport(const MachineReport& report, std::ostream& out);
 void PrintReportJson(const MachineReport& report, std::ostream& out);
-
-// Copies the built-in machine to the user's machines folder as `name`, each file renamed after it; prints
-// where on `out`. Status 0, or 1 with the reason on `err` (a name that is no plain name, a machine of
-// that name already there, a file that cannot be written).
-int NewMachine(const std::string& name, std::ostream& out, std::ostream& err);
 
 }  // namespace MainModule

@@ -15,6 +15,7 @@
 #include "startup/AuditsReport.h"
 #include "startup/GameName.h"
 #include "startup/MachineCheck.h"
+#include "startup/NewMachine.h"
 #include "startup/frmLoading.h"
 
 namespace MainModule {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
@@ -79,6 +81,56 @@ std::optional<std::string> PicturesFolder() {
         return folder;
     }
     return std::nullopt;
+}
+
+// Writes `contents` to a new temporary file beside `target`, with the given permissions, flushed to the
+// disk; its name in `temp`. 0, or the errno of the failure (the temporary file is gone then).
+int WriteTemporaryFile(const std::string& target, const std::string& contents, mode_t mode, std::string& temp) {
+    temp = target + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return errno;
+    size_t written = 0;
+    int err = 0;
+    while (err == 0 && written < contents.size()) {
+        const ssize_t n = write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno != EINTR) err = errno;
+        if (n > 0) written += static_cast<size_t>(n);
+    }
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (err == 0) fchmod(fd, mode);
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) unlink(temp.c_str());
+    return err;
+}
+
+enum class ReadStatus { Read, Missing, NotAFile, TooLarge, Unreadable };
+
+// One read of the size the file has when it is opened (a file cut short meanwhile gives what is left). The
+// file is opened without waiting (a named pipe would otherwise block until a writer comes) and checked to
+// be a regular file before anything is read. On Unreadable, errno tells why.
+template <typename Bytes>
+ReadStatus ReadRegularFile(const std::string& path, size_t maxBytes, Bytes& bytes) {
+    const int fd = open(Resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+    struct stat st;
+    ReadStatus status = ReadStatus::Read;
+    if (fstat(fd, &st) != 0) status = ReadStatus::Unreadable;
+    else if (!S_ISREG(st.st_mode)) status = ReadStatus::NotAFile;
+    else if (static_cast<uint64_t>(st.st_size) > maxBytes) status = ReadStatus::TooLarge;
+    size_t done = 0;
+    if (status == ReadStatus::Read) bytes.resize(static_cast<size_t>(st.st_size));
+    while (status == ReadStatus::Read && done < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) status = ReadStatus::Unreadable;
+        if (n == 0) bytes.resize(done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    const int readError = errno;
+    close(fd);
+    errno = readError;
+    return status;
 }
 
 }  // namespace
@@ -164,20 +216,31 @@ std::string ScreenshotFolder() {
     return UserDataFolder() + "/screenshots";
 }
 
-bool MakeFolders(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(Resolve(path), error);
-    return FolderExists(path);
+bool MakeFolders(const std::string& path, std::vector<std::string>* made) {
+    if (path.empty() || FolderExists(path)) return true;
+    const std::string resolved = Resolve(path);
+    size_t end = resolved.find_last_not_of('/');
+    if (end == std::string::npos) return false;
+    const size_t separator = resolved.find_last_of('/', end);
+    if (separator != std::string::npos && separator > 0 && !MakeFolders(resolved.substr(0, separator), made)) return false;
+    if (mkdir(resolved.c_str(), 0755) != 0) return errno == EEXIST && FolderExists(resolved);
+    if (made) made->push_back(resolved);
+    return true;
+}
+
+bool NameTaken(const std::string& path) {
+    struct stat st;
+    return lstat(Resolve(path).c_str(), &st) == 0;
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    auto bytes = ReadAll(path);
-    if (!bytes) return std::nullopt;
+    const TextFile file = ReadTextFile(path);
+    if (!file.text) return std::nullopt;
     std::vector<std::string> lines;
     std::string line;
-    const auto& b = *bytes;
+    const std::string& b = *file.text;
     for (size_t i = 0; i < b.size(); ++i) {
-        char c = static_cast<char>(b[i]);
+        char c = b[i];
         if (c == '\r' || c == '\n') {
             lines.push_back(line);
             line.clear();
@@ -207,69 +270,74 @@ std::optional<uint64_t> FileSize(const std::string& path) {
     return static_cast<uint64_t>(st.st_size);
 }
 
-// One read of the size the file has when it is opened (a file cut short meanwhile gives what is left).
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
-    if (!FileExists(path)) return std::nullopt;
-    const int fd = open(Resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::vector<uint8_t>> bytes;
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        bytes.emplace(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < bytes->size()) {
-            const ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                bytes.reset();
-                break;
-            }
-            if (n == 0) {
-                bytes->resize(done);
-                break;
-            }
-            done += static_cast<size_t>(n);
-        }
-    }
-    close(fd);
+    std::vector<uint8_t> bytes;
+    if (ReadRegularFile(path, SIZE_MAX, bytes) != ReadStatus::Read) return std::nullopt;
     return bytes;
+}
+
+TextFile ReadTextFile(const std::string& path, size_t maxBytes) {
+    TextFile file;
+    std::string bytes;
+    switch (ReadRegularFile(path, maxBytes, bytes)) {
+        case ReadStatus::Read: file.text = std::move(bytes); break;
+        case ReadStatus::Missing: break;
+        case ReadStatus::NotAFile: file.problem = "not a regular file"; break;
+        case ReadStatus::TooLarge:
+            file.problem = "larger than " + std::to_string(maxBytes / 1024) + " KB";
+            break;
+        case ReadStatus::Unreadable: file.problem = std::strerror(errno); break;
+    }
+    return file;
 }
 
 std::optional<std::string> WriteFileSafely(const std::string& path, const std::string& contents) {
     const std::string target = Resolve(path);
-    std::string temp = target + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return std::string(std::strerror(errno)) + ": " + target;
-    auto fail = [&](int err) {
-        close(fd);
-        unlink(temp.c_str());
-        return std::optional<std::string>(std::string(std::strerror(err)) + ": " + target);
-    };
-    size_t written = 0;
-    while (written < contents.size()) {
-        ssize_t n = write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (fsync(fd) != 0) return fail(errno);
     // Keep the permissions of the file being replaced, or the usual ones for a new file.
     struct stat st;
-    mode_t mode = stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    fchmod(fd, mode);
-    if (close(fd) != 0) {
-        int err = errno;
-        unlink(temp.c_str());
-        return std::string(std::strerror(err)) + ": " + target;
+    mode_t mode = 0644;
+    if (lstat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return "not a regular file, so it is left as it is: " + target;
+        mode = st.st_mode & 07777;
     }
+    std::string temp;
+    if (const int err = WriteTemporaryFile(target, contents, mode, temp)) return std::string(std::strerror(err)) + ": " + target;
     if (rename(temp.c_str(), target.c_str()) != 0) {
         int err = errno;
         unlink(temp.c_str());
         return std::string(std::strerror(err)) + ": " + target;
     }
     return std::nullopt;
+}
+
+std::error_code WriteNewFile(const std::string& path, const std::string& contents) {
+    const std::string target = Resolve(path);
+    std::string temp;
+    if (const int err = WriteTemporaryFile(target, contents, 0644, temp)) return {err, std::generic_category()};
+    // Renamed only when nothing has the name; a file system that cannot say so is asked to link instead,
+    // which fails the same way.
+    int result = renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    if (result != 0 && errno == EINVAL) result = link(temp.c_str(), target.c_str());
+    const int err = result == 0 ? 0 : errno;
+    unlink(temp.c_str());
+    return {err, std::generic_category()};
+}
+
+FileList ListFiles(const std::string& folder, size_t maxEntries) {
+    namespace fs = std::filesystem;
+    FileList list;
+    std::error_code error;
+    size_t entries = 0;
+    for (auto it = fs::recursive_directory_iterator(Resolve(folder), fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (++entries > maxEntries) {
+            list.complete = false;
+            break;
+        }
+        std::error_code kindError;
+        if (it->is_regular_file(kindError)) list.paths.push_back(it->path().string());
+    }
+    return list;
 }
 
 }  // namespace files

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace files {
@@ -30,8 +31,21 @@ bool EntryExists(const std::string& path);
 // True when the path, after resolving and with "." , ".." and symbolic links followed, lies inside the folder.
 bool IsInsideFolder(const std::string& path, const std::string& folder);
 
-// The text lines of a file: a line ends at CR LF, a lone CR or LF; the terminator is not part of it.
-// Nothing when the file cannot be opened.
+// The most bytes of a text file the program reads: its settings files and the controller database.
+constexpr size_t kMaxTextFileBytes = 1024 * 1024;
+
+// A text file as read: its bytes, or why there are none (empty when the file is simply not there).
+struct TextFile {
+    std::optional<std::string> text;
+    std::string problem;
+};
+
+// The one way the program reads a text file: a regular file only (a pipe or a device is never waited on),
+// read once, at most maxBytes; a larger file is not read at all.
+TextFile ReadTextFile(const std::string& path, size_t maxBytes = kMaxTextFileBytes);
+
+// The text lines of a file read by ReadTextFile: a line ends at CR LF, a lone CR or LF; the terminator is
+// not part of it. Nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 
 // Up to maxBytes from the start of the file; nothing when it cannot be opened or read.
@@ -60,11 +74,31 @@ std::string UserStateFolder();
 // environment or from the user's user-dirs.dirs) when there is one, else "screenshots" in UserDataFolder.
 std::string ScreenshotFolder();
 
-// Makes the folder and the folders above it; false when it cannot.
-bool MakeFolders(const std::string& path);
+// Makes the folder and the folders above it; false when it cannot. The folders made are added to `made`
+// (when given), outermost first.
+bool MakeFolders(const std::string& path, std::vector<std::string>* made = nullptr);
+
+// True when anything has the name: a file, a folder, a symbolic link (even one that leads nowhere).
+bool NameTaken(const std::string& path);
 
 // Writes the file through a temporary file in the same folder, renamed over the old one, so a failure
-// never leaves a truncated file. Returns the system's description of the failure, or nothing on success.
+// never leaves a truncated file. Only a regular file is replaced: a symbolic link or anything else at the
+// path is left as it is and the write fails. Returns the system's description of the failure (naming the
+// file), or nothing on success.
 std::optional<std::string> WriteFileSafely(const std::string& path, const std::string& contents);
+
+// Writes a file that is not there yet, through a temporary file in the same folder, so that the file
+// appears whole or not at all. Whatever is at the path already (a file, a folder, a symbolic link, even
+// one that leads nowhere) is left as it is and gives std::errc::file_exists.
+std::error_code WriteNewFile(const std::string& path, const std::string& contents);
+
+// The regular files below the folder, at any depth, as paths that begin with `folder`. Links to folders are
+// not followed and folders that cannot be read are passed over; the walk stops after maxEntries entries
+// (files and folders), with `complete` false.
+struct FileList {
+    std::vector<std::string> paths;
+    bool complete = true;
+};
+FileList ListFiles(const std::string& folder, size_t maxEntries);
 
 }  // namespace files

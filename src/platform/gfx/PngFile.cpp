@@ -2,8 +2,7 @@
 
 #include <spng.h>
 
-#include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -15,31 +14,30 @@ namespace {
 struct PngContextFreer {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
 };
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
-std::optional<std::string> WritePng(const Image& image, const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) return path + ": " + std::strerror(errno);
+std::optional<std::string> EncodePng(const Image& image) {
     std::vector<uint8_t> rgb(static_cast<size_t>(image.width) * image.height * 3);
     for (size_t pixel = 0; pixel < rgb.size() / 3; ++pixel) std::memcpy(&rgb[pixel * 3], &image.rgba[pixel * 4], 3);
 
     std::unique_ptr<spng_ctx, PngContextFreer> context(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!context) return std::nullopt;
     spng_ihdr header{};
     header.width = static_cast<uint32_t>(image.width);
     header.height = static_cast<uint32_t>(image.height);
     header.bit_depth = 8;
     header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
-    int result = !context ? SPNG_EMEM : spng_set_png_file(context.get(), file.get());
+    int result = spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
     if (result == 0) result = spng_set_ihdr(context.get(), &header);
     if (result == 0) result = spng_encode_image(context.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
-    if (result != 0) return path + ": " + spng_strerror(result);
-    context.reset();
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get())) return path + ": " + std::strerror(errno);
-    return std::nullopt;
+    if (result != 0) return std::nullopt;
+    size_t size = 0;
+    void* buffer = spng_get_png_buffer(context.get(), &size, &result);
+    if (!buffer) return std::nullopt;
+    std::string png(static_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return png;
 }
 
 }  // namespace gfx

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a picture as a PNG file (RGB, 8 bits a sample; the alpha is dropped).
+// A picture as a PNG file (RGB, 8 bits a sample; the alpha is dropped).
 
 #include <optional>
 #include <string>
@@ -8,8 +8,7 @@
 
 namespace gfx {
 
-// Writes `image` to `path`, replacing what is there. The system's description of a failure, naming the
-// file, or nothing.
-std::optional<std::string> WritePng(const Image& image, const std::string& path);
+// The bytes of the PNG file that holds `image`; nothing when it cannot be encoded.
+std::optional<std::string> EncodePng(const Image& image);
 
 }  // namespace gfx

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 
+#include "platform/input/GamepadMappings.h"
+#include "platform/text/OutsideText.h"
 #include "platform/window/Window.h"
 
 namespace input {
@@ -103,10 +106,17 @@ Joysticks::Joysticks(const std::string& mappingFile, bool backgroundInput, Joyst
     : state_(std::make_shared<State>()) {
     state_->handler = std::move(handler);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, backgroundInput ? "1" : "0");
-    // SDL reads SDL_GAMECONTROLLERCONFIG itself when its gamepad layer starts.
+    // SDL reads SDL_GAMECONTROLLERCONFIG itself when its gamepad layer starts; the file that
+    // SDL_GAMECONTROLLERCONFIG_FILE names is read here instead, as every other text file is.
+    const char* configFile = SDL_getenv(SDL_HINT_GAMECONTROLLERCONFIG_FILE);
+    const std::string environmentFile = configFile ? configFile : "";
+    SDL_SetHintWithPriority(SDL_HINT_GAMECONTROLLERCONFIG_FILE, "", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) return;
     state_->started = true;
-    if (!mappingFile.empty()) SDL_GameControllerAddMappingsFromFile(mappingFile.c_str());
+    if (!environmentFile.empty())
+        AddGamepadMappings(environmentFile, SDL_HINT_GAMECONTROLLERCONFIG_FILE "=" + text::Quoted(environmentFile),
+                           std::cerr);
+    if (!mappingFile.empty()) AddGamepadMappings(mappingFile, mappingFile, std::cerr);
     // The devices present now; SDL may announce them again as plugged in, which changes nothing.
     for (int index = 0; index < SDL_NumJoysticks(); ++index) state_->Open(index);
     window::AddRawEventListener([weak = std::weak_ptr<State>(state_)](const void* sdlEvent) {

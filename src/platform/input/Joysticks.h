@@ -33,7 +33,8 @@ using JoystickHandler = std::function<void(const JoystickEvent&)>;
 
 class Joysticks {
 public:
-    // `mappingFile`, when it exists, adds to SDL's gamepad mappings (as SDL_GAMECONTROLLERCONFIG does).
+    // `mappingFile`, when it exists, adds to SDL's gamepad mappings (as SDL_GAMECONTROLLERCONFIG does); so
+    // does the file SDL_GAMECONTROLLERCONFIG_FILE names. One that cannot be read is a line on standard error.
     // With `backgroundInput` the devices are heard also while no window of the program has the focus.
     // Without a joystick subsystem there are simply no devices.
     Joysticks(const std::string& mappingFile, bool backgroundInput, JoystickHandler handler);

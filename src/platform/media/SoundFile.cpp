@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace media {
 
 std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path) {
@@ -27,7 +30,20 @@ std::unique_ptr<SoundFile> SoundFile::Open(const std::string& path) {
     const bool inBounds = info.samplerate >= kMinSampleRate && info.samplerate <= kMaxSampleRate &&
                           info.channels >= 1 && info.channels <= kMaxChannels && info.frames >= 0 &&
                           info.frames <= sound->MaxFrames();
-    return inBounds ? std::move(sound) : nullptr;
+    if (!inBounds) return nullptr;
+    // A length the file is too small to hold at any bit rate is a header's claim, not the sound's.
+    const double statedSeconds = static_cast<double>(info.frames) / info.samplerate;
+    if (statedSeconds > static_cast<double>(status.st_size) / kMinBytesPerSecond && !sound->CountFrames()) return nullptr;
+    return sound;
+}
+
+bool SoundFile::CountFrames() {
+    std::vector<float> piece(static_cast<size_t>(kCountPieceFrames) * static_cast<size_t>(info_.channels));
+    sf_count_t frames = 0;
+    for (sf_count_t read; frames <= MaxFrames() && (read = sf_readf_float(file_, piece.data(), kCountPieceFrames)) > 0;)
+        frames += read;
+    info_.frames = std::min(frames, MaxFrames());
+    return sf_seek(file_, 0, SEEK_SET) == 0;
 }
 
 SoundFile::~SoundFile() {

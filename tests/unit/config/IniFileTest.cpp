@@ -137,3 +137,50 @@ TEST(IniFile, ExtraSettingsLiveBesideTheConfigurationFile) {
     EXPECT_EQ(files::Resolve(config::ExtraSettingsPath()), (folder.Path() / "lumdrv.ini").string());
     EXPECT_EQ(files::Resolve(config::ExtraSettingsReadPath()), (folder.Path() / "lumdrv.ini").string());
 }
+
+TEST(IniFile, LinesPastTheLengthBoundAreNamedKeptAndNotRead) {
+    const auto entry = [](size_t size) {  // "key = vvv...", `size` bytes in all
+        return "key = " + std::string(size - 6, 'v');
+    };
+    const std::string longSection = "[" + std::string(config::kMaxIniLineBytes, 's') + "]";
+    const std::string text = "[display]\n" + entry(config::kMaxIniLineBytes) + "\nmode = windowed\n" +
+                             entry(config::kMaxIniLineBytes + 1) + "\n" + longSection + "\nmode = exclusive\n";
+    std::string warnings;
+    auto file = Parse(text, &warnings);
+    EXPECT_EQ(warnings,
+              "/home/me/lumdrv.ini:4: a line longer than 4096 bytes; ignored\n"
+              "/home/me/lumdrv.ini:5: a line longer than 4096 bytes; ignored\n");
+    EXPECT_EQ(file.Find("display", "key")->text.size(), config::kMaxIniLineBytes - 6);  // at the bound: read
+    // The key after the section too long to read is in no section the program asks for.
+    EXPECT_EQ(file.Find("display", "mode")->text, "windowed");
+    EXPECT_EQ(file.Text(), text);
+    file.Set("display", "screen", "2");
+    EXPECT_EQ(file.Find("display", "screen")->text, "2");
+    EXPECT_NE(file.Text().find("mode = windowed\nscreen = 2\n"), std::string::npos);
+}
+
+TEST(IniFile, AFileOfBadLinesIsReportedInAFewLines) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += "not a setting\n";
+    std::string warnings;
+    Parse(text, &warnings);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 11);
+    EXPECT_NE(warnings.find("/home/me/lumdrv.ini:10: not a"), std::string::npos);
+    EXPECT_EQ(warnings.find("/home/me/lumdrv.ini:11:"), std::string::npos);
+    EXPECT_NE(warnings.find("/home/me/lumdrv.ini: 4990 more lines that are not settings; ignored\n"), std::string::npos);
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+    TempProgramFolder folder("ini-unread");
+    const std::string path = (folder.Path() / "lumdrv.ini").string();
+    const std::string big = "# " + std::string(files::kMaxTextFileBytes, 'x') + "\n";
+    folder.Write("lumdrv.ini", big);
+    std::ostringstream warnings;
+    auto file = config::IniFile::Load(path, warnings);
+    EXPECT_EQ(warnings.str(), path + ": cannot be read (larger than 1024 KB); the extra settings keep their defaults\n");
+    file.Set("display", "mode", "windowed");
+    const auto error = file.Save(path);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("not written over"), std::string::npos);
+    EXPECT_EQ(folder.Read("lumdrv.ini"), big);
+}

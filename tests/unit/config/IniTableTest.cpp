@@ -71,7 +71,13 @@ TEST(IniTable, ABadValueTakesTheDefaultWithOneLineNamingFileLineAndKey) {
         const char* text;
         const char* warning;
     };
+    const std::string longValue = "[display]\nscreen = " + std::string(81, '7') + "\n";
+    const std::string longWarning = "lumdrv.ini:2: [display] screen = \"" + std::string(80, '7') +
+                                    "...\" is not a whole number from 0 to 15; using 0\n";
     for (const Case& c : std::vector<Case>{
+             {longValue.c_str(), longWarning.c_str()},  // a value is quoted up to 80 bytes
+             {"[display]\nscreen = \x1b]0;x\x07\xff\n",
+              "lumdrv.ini:2: [display] screen = \"\\x1b]0;x\\x07\\xff\" is not a whole number from 0 to 15; using 0\n"},
              {"[display]\nhide_cursor = maybe\n",
               "lumdrv.ini:2: [display] hide_cursor = \"maybe\" is not yes or no; using yes\n"},
              {"[display]\n\nscreen = 16\n",

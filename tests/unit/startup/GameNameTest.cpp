@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "startup/GameName.h"
@@ -29,5 +30,33 @@ TEST(GameName, TakesTheLastPathPieceUpToItsFirstFullStop) {
                                     {".hidden", "lumdrv"},
                                     {"C:\\My Games\\ My Machine .zip", "my machine"}}) {
         EXPECT_EQ(MainModule::GameNameFromCommand(MainModule::CommandText(c.arguments)), c.name) << c.arguments;
+    }
+}
+
+TEST(GameName, ANewMachineTakesOnlyAPlainNameOfAtMostSixtyFourBytes) {
+    struct Case {
+        std::string name;
+        bool plain;
+    };
+    for (const Case& c : std::vector<Case>{{std::string(64, 'a'), true},
+                                           {std::string(65, 'a'), false},
+                                           {"speedway-2_b", true},
+                                           {"Speedway9", true},
+                                           {"0day", true},
+                                           {"_x", true},
+                                           {"", false},
+                                           {"-cfg", false},
+                                           {"-", false},
+                                           {".hidden", false},
+                                           {"my.machine", false},
+                                           {"a b", false},
+                                           {"a/b", false},
+                                           {"a\\b", false},
+                                           {"..", false},
+                                           {"line\nbreak", false},
+                                           {"tab\there", false},
+                                           {"bell\x07", false},
+                                           {"caf\xc3\xa9", false}}) {
+        EXPECT_EQ(MainModule::IsPlainMachineName(c.name), c.plain) << c.name;
     }
 }

@@ -82,7 +82,7 @@ private:
         for (const XNode& child : frame.children) {
             const XNode* target = child.isReference ? Lookup(child.name) : &child;
             if (child.isReference && target == nullptr)
-                ThrowBadXFile(fileName_, "reference to unknown object \"" + Clipped(child.name) + "\"");
+                ThrowBadXFile(fileName_, "reference to unknown object \"" + text::Quoted(child.name) + "\"");
             if (IsType(*target, "Mesh")) AddMesh(*target, world);
             if (IsType(child, "Frame")) AddFrame(child, world);
         }
@@ -138,7 +138,7 @@ XFileContents ReadXFile(const uint8_t* data, size_t size, const std::string& fil
         const std::vector<uint8_t> inflated = InflateMsZip(body, bodySize, fileName);
         return ReadBody(inflated.data(), inflated.size(), format == "bzip", floatBytes, fileName);
     }
-    ThrowBadXFile(fileName, "unknown format \"" + Clipped(format) + "\"");
+    ThrowBadXFile(fileName, "unknown format \"" + text::Quoted(format) + "\"");
 }
 
 }  // namespace gfx::xfile

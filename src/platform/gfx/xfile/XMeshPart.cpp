@@ -86,9 +86,9 @@ void ReadMaterialList(const XNode& node, XMeshPart& part, const XLookup& lookup,
     values.ExpectEnd();
     for (const XNode& child : node.children) {
         const XNode* material = child.isReference ? lookup(child.name) : &child;
-        if (material == nullptr) values.Fail("reference to unknown object \"" + Clipped(child.name) + "\"");
+        if (material == nullptr) values.Fail("reference to unknown object \"" + text::Quoted(child.name) + "\"");
         if (!IsType(*material, "Material")) {
-            if (child.isReference) values.Fail("reference to a " + Clipped(material->type) + " in place of a material");
+            if (child.isReference) values.Fail("reference to a " + text::Quoted(material->type) + " in place of a material");
             continue;
         }
         ReadMaterial(*material, part.materials, fileName);

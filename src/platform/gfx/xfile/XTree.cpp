@@ -67,7 +67,7 @@ private:
             node.name = std::move(token.text);
             token = NextOrFail();
         }
-        if (token.kind != Kind::OpenBrace) Fail("'{' expected after " + Clipped(node.type));
+        if (token.kind != Kind::OpenBrace) Fail("'{' expected after " + text::Quoted(node.type));
         ReadBody(node, depth);
         return node;
     }
@@ -93,7 +93,7 @@ private:
                     break;
                 case Kind::OpenBrace: node.children.push_back(ReadReference()); break;
                 case Kind::Word: node.children.push_back(ReadObject(std::move(token.text), depth + 1)); break;
-                default: Fail("unexpected token in " + Clipped(node.type));
+                default: Fail("unexpected token in " + text::Quoted(node.type));
             }
         }
     }

@@ -7,7 +7,7 @@
 
 namespace gfx::xfile {
 
-void XValues::Fail(const std::string& detail) const { ThrowBadXFile(fileName_, Clipped(node_.type) + ": " + detail); }
+void XValues::Fail(const std::string& detail) const { ThrowBadXFile(fileName_, text::Quoted(node_.type) + ": " + detail); }
 
 XValueKind XValues::NextKind() {
     if (pos_ >= node_.kinds.size()) Fail("too few values");
