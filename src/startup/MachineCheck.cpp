@@ -196,6 +196,13 @@ private:
         for (const std::string& base : {files::UserDataFolder(), files::ProgramFolder()}) {
             const std::string folder = files::Resolve(base + kModelsFolder + gameName_);
             if (!files::FolderExists(folder)) continue;
+            const std::string models = files::Resolve(base + kModelsFolder);
+            if (!files::IsInsideFolder(folder, models)) {
+                Problem(folder, std::nullopt,
+                        "the machine's folder leads out of " + models + ": it is not looked through for files the game never reads",
+                        false);
+                continue;
+            }
             files::FileList found = files::ListFiles(folder, kMaxMachineEntries);
             if (!found.complete)
                 Problem(folder, std::nullopt,

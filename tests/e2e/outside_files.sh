@@ -15,38 +15,13 @@ fixture() { /usr/bin/python3 "$(dirname "$0")/lib/outside_files.py" "$@"; }
 seconds_allowed=15             # from the start to the outcome, on a loaded machine
 peak_limit_kib=$((400 * 1024)) # about twice what the machine needs; the old behaviour took gigabytes
 error_text_limit=1000          # bytes of standard error: the report quotes at most 80 bytes of a file
-sanitized=false
-ldd "$dist/lumdrv" | grep -q libasan && sanitized=true
+source "$(dirname "$0")/lib/bounded.bash"
 
 cabinet="$dist/models/lumdrv/cabinet"
-case_name=""
-started=0
 
 begin_case() {
   case_name="$1"
   fresh_dist
-}
-
-launch() {
-  started=$SECONDS
-  if $sanitized; then start_sanitized_program; else start_program; fi
-}
-
-peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$program_pid/status"; }
-
-check_peak() {
-  local peak
-  peak=$(peak_kib)
-  [ -n "$peak" ] || fail "$case_name: the program is gone; stderr: $(program_errors)"
-  [ "$peak" -lt "$peak_limit_kib" ] || fail "$case_name: peak resident memory $((peak / 1024)) MiB"
-  echo "$case_name: peak $((peak / 1024)) MiB after $((SECONDS - started)) s"
-}
-
-seconds_left() { echo $((started + seconds_allowed - SECONDS > 1 ? started + seconds_allowed - SECONDS : 1)); }
-
-end_case() {
-  if $sanitized; then no_sanitizer_report; rm -f "$work"/sanitizer.*; fi
-  echo "$case_name: ok"
 }
 
 # The error report naming $1: the box within the time allowed, a short text, Return ends with status 1.
@@ -56,8 +31,7 @@ expect_error() {
   box=$(wait_for_message_box "$main" "$(seconds_left)") || fail_with_state "$case_name: no error box in time"
   check_peak
   grep -q -F "$file" "$work/err" || fail "$case_name: the report does not name $file: $(program_errors | head -c 400)"
-  [ "$(program_errors | wc -c)" -lt "$error_text_limit" ] ||
-    fail "$case_name: $(program_errors | wc -c) bytes on standard error: $(program_errors | head -c 400)"
+  short_errors
   close_error_box "$box"
 }
 

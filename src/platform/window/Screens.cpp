@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/text/OutsideText.h"
+
 namespace window {
 namespace {
 
@@ -30,7 +32,7 @@ int ChooseScreen(const std::vector<Screen>& screens, const std::string& wanted, 
         for (size_t i = 0; i < screens.size(); ++i)
             if (Lower(screens[i].name).find(Lower(wanted)) != std::string::npos) return static_cast<int>(i);
     }
-    warnings << "lumdrv: there is no screen \"" << wanted << "\"; using screen 0"
+    warnings << "lumdrv: there is no screen \"" << text::Quoted(wanted) << "\"; using screen 0"
              << (screens.empty() ? "" : " (" + screens[0].name + ")") << "\n";
     return 0;
 }

@@ -87,6 +87,49 @@ def x_texture_outside(source):
     return mesh.replace(b'"lmdrx-side.png"', b'"../../../../../../../../../../etc/passwd"')
 
 
+def x_texture_not_utf8(source):
+    """The side texture renamed with a byte that is not UTF-8, and the front one 5,000 bytes long."""
+    with open(source, "rb") as f:
+        mesh = f.read()
+    mesh = mesh.replace(b'"lmdrx-side.png"', b'"side\xff.png"')
+    return mesh.replace(b'"lmdrx-front.png"', b'"' + b"f" * 5000 + b'.png"')
+
+
+def mp3_long_claim(source):
+    """The MP3 with its Info header's frame count raised to 137,000 frames (59 minutes)."""
+    with open(source, "rb") as f:
+        data = bytearray(f.read())
+    at = data.find(b"Info")
+    if at < 0:
+        at = data.find(b"Xing")
+    flags = struct.unpack(">I", data[at + 4:at + 8])[0]
+    assert flags & 1, "the Info header holds no frame count"
+    data[at + 8:at + 12] = struct.pack(">I", 137000)
+    return bytes(data)
+
+
+def mappings(_):
+    """100,000 gamepad mappings for as many kinds of device: 6 MB."""
+    lines = ("03000000%024x,Pad %d,a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux," % (n, n) for n in range(100000))
+    return ("\n".join(lines) + "\n").encode()
+
+
+def mappings_1mb(_):
+    """As many different gamepad mappings as fit in the 1 MB the program reads."""
+    data = mappings(None)[:1024 * 1024]
+    return data[:data.rfind(b"\n") + 1]
+
+
+def ini_long_section(_):
+    """A section name of 100,000 characters, then 10,000 blank lines."""
+    return b"[" + b"s" * 100000 + b"]\n" + b"\n" * 10000
+
+
+def ini_long_value(_):
+    """A value of 10 MB."""
+    return b"[display]\nmode = " + b"v" * (10 * 1024 * 1024) + b"\n"
+
+
 def main():
     kind, path = sys.argv[1], sys.argv[2]
     source = sys.argv[3] if len(sys.argv) > 3 else None

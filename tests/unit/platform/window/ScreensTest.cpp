@@ -30,6 +30,11 @@ TEST(Screens, AScreenIsChosenByNumberOrByAPartOfItsName) {
              {"-5", 0, "lumdrv: there is no screen \"-5\"; using screen 0 (DP-1 Dell U2415)\n"},
              {"VGA", 0, "lumdrv: there is no screen \"VGA\"; using screen 0 (DP-1 Dell U2415)\n"},
              {"", 0, "lumdrv: there is no screen \"\"; using screen 0 (DP-1 Dell U2415)\n"},
+             // A name from the command line is quoted as any outside text: 80 bytes, control characters escaped.
+             {"\x1b[2J", 0, "lumdrv: there is no screen \"\\x1b[2J\"; using screen 0 (DP-1 Dell U2415)\n"},
+             {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0,
+              "lumdrv: there is no screen \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"; "
+              "using screen 0 (DP-1 Dell U2415)\n"},
          }) {
         std::ostringstream warnings;
         EXPECT_EQ(window::ChooseScreen(screens, c.wanted, warnings), c.chosen) << c.wanted;
