@@ -9,12 +9,6 @@
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/broken_packs.bash"
 source "$(dirname "$0")/lib/sanitized.bash"
-export SDL_AUDIODRIVER=dummy
-fixture() { /usr/bin/python3 "$(dirname "$0")/lib/outside_files.py" "$@"; }
-
-seconds_allowed=15             # from the start to the outcome, on a loaded machine
-peak_limit_kib=$((400 * 1024)) # about twice what the machine needs; the old behaviour took gigabytes
-error_text_limit=1000          # bytes of standard error: the report quotes at most 80 bytes of a file
 source "$(dirname "$0")/lib/bounded.bash"
 
 cabinet="$dist/models/lumdrv/cabinet"

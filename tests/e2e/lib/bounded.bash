@@ -1,6 +1,12 @@
-# Runs of the program that must reach their outcome within a time and a peak of resident memory, on a
-# program built with the sanitizers or not (after common.bash, broken_packs.bash and sanitized.bash).
-# The caller sets seconds_allowed, peak_limit_kib and error_text_limit.
+# Runs of the program on hostile files that must reach their outcome within a time and a peak of resident
+# memory, on a program built with the sanitizers or not (after common.bash, broken_packs.bash and
+# sanitized.bash). The files are made by outside_files.py.
+export SDL_AUDIODRIVER=dummy
+fixture() { /usr/bin/python3 "$lib_dir/outside_files.py" "$@"; }
+
+seconds_allowed=15             # from the start to the outcome, on a loaded machine
+peak_limit_kib=$((400 * 1024)) # about twice what the machine needs; the old behaviour took gigabytes
+error_text_limit=1000          # bytes of standard error: messages quote at most 80 bytes of outside text
 sanitized=false
 ldd "$dist/lumdrv" | grep -q libasan && sanitized=true
 case_name=""

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/media/SoundDecoder.h"
 #include "support/AudioTestFiles.h"
@@ -70,4 +73,33 @@ TEST(SoundFile, OnlyRegularFilesAreOpened) {
     EXPECT_FALSE(media::DecodeSoundFile(pipe.string(), 48000));
     audiotest::WriteSquareWav(folder.Path() / "coin.wav", 0.1, 0.5f);
     EXPECT_TRUE(media::DecodeSoundFile((folder.Path() / "coin.wav").string(), 48000));
+}
+
+TEST(SoundFile, ALengthTheFileIsFarTooSmallForIsCountedFromTheSound) {
+    std::ifstream in(fs::path(LUMDRV_DIST_DIR) / "music" / "lumdrv.mp3", std::ios::binary);
+    const std::string honest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(honest.empty());
+    // The Info header's count of MPEG frames, raised to 137,000 frames: 59 minutes in a file of a few
+    // hundred kilobytes.
+    std::string claiming = honest;
+    const size_t info = claiming.find("Info");
+    ASSERT_NE(info, std::string::npos);
+    ASSERT_TRUE(claiming[info + 7] & 1);  // the header holds a frame count
+    for (int i = 0; i < 4; ++i) claiming[info + 8 + i] = char(137000u >> (8 * (3 - i)));
+    audiotest::TempFolder folder;
+    std::ofstream(folder.Path() / "honest.mp3", std::ios::binary) << honest;
+    std::ofstream(folder.Path() / "claiming.mp3", std::ios::binary) << claiming;
+
+    const auto honestFile = media::SoundFile::Open((folder.Path() / "honest.mp3").string());
+    const auto claimingFile = media::SoundFile::Open((folder.Path() / "claiming.mp3").string());
+    ASSERT_TRUE(honestFile && claimingFile);
+    const sf_count_t frames = honestFile->Info().frames;
+    EXPECT_LT(frames, 60 * honestFile->Info().samplerate);  // the generated music is well under a minute
+    // Within one MPEG frame: the decoder trims the encoder's padding only when the header is believed.
+    EXPECT_NEAR(double(claimingFile->Info().frames), double(frames), 1152);
+    // Counting left the file at its start: the first frames decode as the honest file's do.
+    std::vector<float> a(4096 * 2), b(4096 * 2);
+    EXPECT_EQ(sf_readf_float(honestFile->Handle(), a.data(), 4096), 4096);
+    EXPECT_EQ(sf_readf_float(claimingFile->Handle(), b.data(), 4096), 4096);
+    EXPECT_EQ(a, b);
 }
