@@ -3,9 +3,13 @@
 // program folder. Both hold the same sub-folders (models\, graphics\, music\, "sound fx\"), so a machine the
 // user adds, or one file of it, takes the place of the same file below the program folder.
 
+#include <cstddef>
 #include <string>
 
 namespace machine_files {
+
+// The most files and folders a walk through one machine's folder looks at: far more than a machine has.
+constexpr size_t kMaxMachineEntries = 10000;
 
 // Which of the machine folders a path lies in.
 enum class Place { UserFolder, ProgramFolder, Neither };

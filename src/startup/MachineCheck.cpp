@@ -22,9 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace machine_files;
 
-// The most files and folders looked at in a machine's folder for files the game never reads.
-constexpr size_t kMaxMachineEntries = 10000;
-
 class Checker {
 public:
     Checker(const std::string& gameName, double maxTexSize) : gameName_(gameName), maxTexSize_(maxTexSize) {

@@ -17,9 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace machine_files;
 
-// More files than the built-in machine will ever have: a folder holding more is not the built-in machine.
-constexpr size_t kMaxMachineEntries = 1000;
-
 struct Copy {
     std::string from, to, contents;
 };

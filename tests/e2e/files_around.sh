@@ -64,6 +64,10 @@ expect_screenshot() {
   if [ "$outcome" = written ]; then
     grep -q "^Screenshot: $XDG_PICTURES_DIR/lumdrv/lumdrv-.*\.png$" "$work/out" ||
       fail "$case_name: no screenshot: $(cat "$work/out") $(program_errors | head -c 400)"
+    local file
+    file=$(sed -n 's/^Screenshot: //p' "$work/out")
+    [ -f "$file" ] && [ ! -L "$file" ] && [ "$(identify -format %m "$file")" = PNG ] ||
+      fail "$case_name: $file is no PNG file of its own"
   else
     program_errors | grep -q -E "$outcome" || fail "$case_name: no message like '$outcome': $(program_errors | head -c 400)"
   fi
