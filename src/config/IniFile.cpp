@@ -111,8 +111,9 @@ std::vector<std::string> IniFile::Sections() const {
     std::vector<std::string> sections;
     for (const Line& line : lines_) {
         if (line.kind != Kind::Section) continue;
-        if (std::none_of(sections.begin(), sections.end(), [&](const auto& s) { return IniNamesMatch(s, line.section); }))
-            sections.push_back(line.section);
+        const std::string& name = SectionOf(line);
+        if (std::none_of(sections.begin(), sections.end(), [&](const auto& s) { return IniNamesMatch(s, name); }))
+            sections.push_back(name);
     }
     return sections;
 }
