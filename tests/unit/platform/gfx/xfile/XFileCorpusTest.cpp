@@ -39,10 +39,11 @@ class XFileCorpus : public ::testing::Test {
 protected:
     void SetUp() override {
         if (fs::is_directory(kCorpus)) return;
-        // Continuous integration always has the corpus beside the clone; elsewhere it may be absent.
-        const char* ci = std::getenv("CI");
-        if (ci != nullptr && std::string(ci) == "true") FAIL() << "no shared .x corpus at " << kCorpus;
-        GTEST_SKIP() << "no shared .x corpus at " << kCorpus;
+        // scripts/test asks for the corpus (it is always beside a full checkout); a plain run may lack it.
+        const char* required = std::getenv("LUMDRV_REQUIRE_XFILES");
+        if (required != nullptr && std::string(required) == "1")
+            FAIL() << "no shared .x corpus at " << kCorpus << " (LUMDRV_REQUIRE_XFILES=1): put the .x files there";
+        GTEST_SKIP() << "no shared .x corpus at " << kCorpus << " (set LUMDRV_REQUIRE_XFILES=1 to fail instead)";
     }
 };
 
