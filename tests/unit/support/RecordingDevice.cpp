@@ -82,7 +82,7 @@ void RecordingDevice::Present() { Record(RecordedCall::Op::Present); }
 
 Image RecordingDevice::ReadPresentedWindow() {
     Record(RecordedCall::Op::ReadPresentedWindow);
-    return {};
+    return presented;
 }
 
 void RecordingDevice::SetTransform(TransformState state, const Matrix& matrix) {

@@ -58,8 +58,8 @@ public:
     void EndScene() override;
     void Present() override;
     void SetPresentPacing(bool) override {}
-    // Nothing is shown: an empty picture.
-    // Recorded; the picture is empty, as before the first frame.
+    // Recorded; the picture is `presented`: empty, as before the first frame, unless a test puts one there.
+    Image presented;
     Image ReadPresentedWindow() override;
     void SetTransform(TransformState state, const Matrix& matrix) override;
     void SetRenderState(RenderState state, uint32_t value) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/Files.h"
+#include "support/ScopedEnvironment.h"
 
 namespace fs = std::filesystem;
 
@@ -97,31 +98,7 @@ TEST_F(FilesTest, FailedSafeWriteLeavesTheOldFileAndNamesIt) {
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "old");
 }
 
-namespace {
-
-// Sets environment variables for one test (nullptr: unset) and puts the old values back.
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(std::vector<std::pair<std::string, const char*>> values) {
-        for (auto& [name, value] : values) {
-            const char* old = std::getenv(name.c_str());
-            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value) setenv(name.c_str(), value, 1);
-            else unsetenv(name.c_str());
-        }
-    }
-    ~ScopedEnvironment() {
-        for (auto& [name, value] : saved_) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
-}  // namespace
+using testing_support::ScopedEnvironment;
 
 TEST_F(FilesTest, UserFoldersFollowTheXdgVariablesAndTheHomeFolder) {
     struct Case {
