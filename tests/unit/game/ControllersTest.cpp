@@ -258,6 +258,54 @@ TEST_F(ControllersTest, DevicesPluggedAndUnpluggedDuringARide) {
     EXPECT_LT(state->wheelAngle, turned);
 }
 
+TEST_F(ControllersTest, ExitHeldOnADeviceUnpluggedMidwayDoesNotQuit) {
+    struct Case {
+        const char* what;
+        bool cabinetHold;
+        std::vector<int> padButtons;  // held on the gamepad
+        bool exitButton;              // the wheel's exit button held
+    };
+    for (const Case& c : {Case{"Back and Start", false, {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START}, false},
+                          Case{"exit button, cabinet", true, {}, true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        exitStatus = -1;
+        BindWheel();
+        program->cabinet.holdToExit = c.cabinetHold;
+        OpenDevices();
+        VirtualJoystick& pad = PlugGamepad();
+        for (int button : c.padButtons) Hold(pad, button, true);
+        if (c.exitButton) Hold(*wheelDevice, kWheelExit, true);
+        RunFor(1000);
+        // Pulled out while held: the hold ends with the device.
+        if (c.exitButton) wheelDevice->Unplug();
+        else pad.Unplug();
+        Pump();
+        RunFor(3000);
+        EXPECT_EQ(exitStatus, -1);
+    }
+}
+
+TEST_F(ControllersTest, GamepadWhoseOwnAxisIsBoundSteersOnlyWithThatAxis) {
+    OpenDevices();
+    VirtualJoystick& pad = PlugGamepad();
+    program->controls.steer = {pad.Guid(), SDL_CONTROLLER_AXIS_LEFTX};  // its raw stick axis
+    program->controls.steerMode = config::SteerMode::Rate;
+    program->controls.steerDeadZone = 0;
+    Driving();
+    state->wheelAngle = 180;
+    Stick(pad, 1, 500);  // 180 degrees a second, counted once
+    EXPECT_NEAR(state->wheelAngle, 270, 5);
+    Stick(pad, 0, 0);
+    // Its d-pad steers no more either.
+    state->wheelAngle = 180;
+    Hold(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    RunFor(500);
+    Hold(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    EXPECT_EQ(state->wheelAngle, 180);
+}
+
 TEST_F(ControllersTest, WholeRidePlayedWithAGamepadAlone) {
     OpenDevices();
     VirtualJoystick& pad = PlugGamepad();
