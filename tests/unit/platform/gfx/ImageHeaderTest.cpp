@@ -42,6 +42,16 @@ Bytes JpegHeader(uint16_t width, uint16_t height, uint8_t frameCode = 0xC0) {
     return b;
 }
 
+// Start of image, a table segment (Huffman 0xC4, arithmetic conditioning 0xCC...) of 3 bytes, then the
+// start-of-frame segment: tables may come before the frame header.
+Bytes JpegTablesFirst(uint8_t tableCode, uint16_t width, uint16_t height) {
+    Bytes b = {0xFF, 0xD8, 0xFF, tableCode, 0, 5, 0, 0, 0, 0xFF, 0xC0, 0, 11, 8};
+    b.resize(b.size() + 4);
+    PutBigEndian(b, 14, height, 2);
+    PutBigEndian(b, 16, width, 2);
+    return b;
+}
+
 // A logical screen with a global colour table of 2 entries, a graphic control extension, a picture with
 // its code size: a well-formed start of a GIF.
 Bytes GifHeader(uint16_t screenWidth, uint16_t screenHeight, uint16_t width, uint16_t height) {
@@ -91,6 +101,9 @@ TEST(ImageHeader, ReadsTheFullSizeOfEachFormat) {
         {"png, 32-bit size", PngHeader(0x80000001u, 1), ImageFormat::Png, 0x80000001u, 1},
         {"jpeg behind a segment and stray bytes", JpegHeader(20000, 300), ImageFormat::Jpeg, 20000, 300},
         {"progressive jpeg", JpegHeader(64, 48, 0xC2), ImageFormat::Jpeg, 64, 48},
+        {"jpeg, Huffman tables before the frame", JpegTablesFirst(0xC4, 64, 48), ImageFormat::Jpeg, 64, 48},
+        {"jpeg, arithmetic tables before the frame", JpegTablesFirst(0xCC, 64, 48), ImageFormat::Jpeg, 64, 48},
+        {"jpeg, an extension segment before the frame", JpegTablesFirst(0xC8, 64, 48), ImageFormat::Jpeg, 64, 48},
         {"gif: the picture larger than the screen", GifHeader(1, 1, 40000, 2), ImageFormat::Gif, 40000, 2},
         {"gif: the screen larger than the picture", GifHeader(300, 200, 1, 1), ImageFormat::Gif, 300, 200},
         {"bmp", BmpHeader(100000, 7), ImageFormat::Bmp, 100000, 7},
