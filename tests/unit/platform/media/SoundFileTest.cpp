@@ -32,6 +32,30 @@ void WriteWav(const fs::path& path, uint32_t rate, uint16_t channels, uint32_t f
     fs::resize_file(path, h.size() + dataBytes);
 }
 
+// A FLAC file of `frames` frames of a tone at `rate` whose header states only `statedFrames`.
+void WriteFlacStatingLess(const fs::path& path, int rate, sf_count_t frames, uint64_t statedFrames) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    std::vector<float> tone(static_cast<size_t>(frames));
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = i % 48 < 24 ? 0.5f : -0.5f;
+    sf_writef_float(file, tone.data(), frames);
+    sf_close(file);
+    // The stream information block follows "fLaC" and its 4-byte header; its 36-bit count of frames
+    // starts in the low half of byte 13.
+    std::fstream flac(path, std::ios::in | std::ios::out | std::ios::binary);
+    char count[5];
+    flac.seekg(8 + 13);
+    flac.read(count, 1);
+    count[0] = char((count[0] & 0xF0) | (statedFrames >> 32));
+    for (int i = 1; i < 5; ++i) count[i] = char(statedFrames >> (8 * (4 - i)));
+    flac.seekp(8 + 13);
+    flac.write(count, 5);
+}
+
 }  // namespace
 
 TEST(SoundFile, OpensOnlyFilesWithinTheBounds) {
@@ -102,4 +126,23 @@ TEST(SoundFile, ALengthTheFileIsFarTooSmallForIsCountedFromTheSound) {
     EXPECT_EQ(sf_readf_float(honestFile->Handle(), a.data(), 4096), 4096);
     EXPECT_EQ(sf_readf_float(claimingFile->Handle(), b.data(), 4096), 4096);
     EXPECT_EQ(a, b);
+}
+
+// A file holding more than it states is heard for what it states, whole or a piece at a time: what it
+// states is what the bounds were checked on.
+TEST(SoundFile, ASoundIsDecodedNoLongerThanItsFileStates) {
+    audiotest::TempFolder folder;
+    const fs::path path = folder.Path() / "bell.flac";
+    WriteFlacStatingLess(path, 8000, 16000, 8000);
+    const auto file = media::SoundFile::Open(path.string());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Info().frames, 8000);
+    const auto whole = media::DecodeSoundFile(path.string(), 48000);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->samples.size(), 2u * 48000);
+    const auto reader = media::SoundReader::Open(path.string(), 48000);
+    ASSERT_NE(reader, nullptr);
+    std::vector<float> pieces;
+    for (int piece = 0; piece < 20; ++piece) ASSERT_TRUE(reader->Read(5000, pieces));
+    EXPECT_EQ(pieces.size(), 2u * 48000);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/xfile/XFile.h"
+#include "platform/gfx/xfile/XFileError.h"
 #include "platform/errors/PlatformError.h"
 
 using gfx::xfile::ReadXFile;
@@ -406,6 +407,37 @@ TEST(XFileReader, ErrorsQuoteAtMostEightyCharactersOfTheFile) {
             EXPECT_NE(error.Description().find(std::string(80, 'A') + "..."), std::string::npos)
                 << error.Description().substr(0, 200);
         }
+    }
+}
+
+// A character of 2, 3 or 4 bytes across the 80th byte is left out whole; one that ends there is kept.
+TEST(XFileReader, ErrorsQuoteWholeCharactersOnly) {
+    const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC", clef = "\xF0\x9D\x84\x9E";
+    struct Case {
+        std::string text, quoted;
+    };
+    const Case cases[] = {
+        {std::string(80, 'a'), std::string(80, 'a')},
+        {std::string(81, 'a'), std::string(80, 'a') + "..."},
+        {std::string(78, 'a') + e, std::string(78, 'a') + e},
+        {std::string(78, 'a') + e + "b", std::string(78, 'a') + e + "..."},
+        {std::string(79, 'a') + e + "b", std::string(79, 'a') + "..."},
+        {std::string(78, 'a') + euro + "b", std::string(78, 'a') + "..."},
+        {std::string(79, 'a') + euro + "b", std::string(79, 'a') + "..."},
+        {std::string(77, 'a') + euro + "b", std::string(77, 'a') + euro + "..."},
+        {std::string(77, 'a') + clef + "b", std::string(77, 'a') + "..."},
+        {std::string(76, 'a') + clef + "b", std::string(76, 'a') + clef + "..."},
+        {std::string(40, 'a') + e + e + e + std::string(40, 'b'), std::string(40, 'a') + e + e + e + std::string(34, 'b') + "..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gfx::xfile::Clipped(c.text), c.quoted) << c.text.size() << " bytes";
+    // A name of two-byte characters after one of one byte, in an error: the quote ends before byte 80.
+    std::string name = "x";
+    for (int i = 0; i < 50; ++i) name += e;
+    try {
+        ReadText(name + " 1;");
+        ADD_FAILURE() << "no error";
+    } catch (const platform::PlatformError& error) {
+        EXPECT_NE(error.Description().find(name.substr(0, 79) + "..."), std::string::npos) << error.Description();
     }
 }
 
