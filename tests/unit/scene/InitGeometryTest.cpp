@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "../support/ImageFixtures.h"
+#include "../support/SmallMachine.h"
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
 #include "engine/frmMain.h"
@@ -22,21 +22,6 @@ namespace {
 struct FixedClock : window::Clock {
     uint32_t Now() override { return 0; }
 };
-
-// A mesh of one triangle per material; each material has diffuse (0.1 i, 0.5, 0.9, 1) and the texture name given.
-std::string MeshText(const std::vector<std::string>& textures) {
-    std::string text = "xof 0303txt 0032\nMesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; " + std::to_string(textures.size()) + ";";
-    for (size_t i = 0; i < textures.size(); ++i) text += std::string(i ? "," : "") + " 3;0,1,2";
-    text += ";; MeshMaterialList { " + std::to_string(textures.size()) + "; " + std::to_string(textures.size()) + ";";
-    for (size_t i = 0; i < textures.size(); ++i) text += std::string(i ? "," : "") + std::to_string(i);
-    text += ";;";
-    for (size_t i = 0; i < textures.size(); ++i) {
-        text += " Material { " + std::to_string(0.1 * double(i)) + ";0.5;0.9;1;; 8; 0.2;0.2;0.2;; 0;0;0;;";
-        if (!textures[i].empty()) text += " TextureFilename { \"" + textures[i] + "\"; }";
-        text += " }";
-    }
-    return text + " } }";
-}
 
 class InitGeometryTest : public ::testing::Test {
 protected:
@@ -57,33 +42,11 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     void Mesh(const std::string& path, const std::vector<std::string>& textures) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << MeshText(textures);
+        fixtures::WriteMesh(root / path, textures);
     }
     void Image(const std::string& path, int width, int height) { fixtures::WriteImage(root / path, width, height); }
-    void Frames(const std::string& folder, int width, int height) {
-        for (int k = 1; k <= 20; ++k) {
-            char name[32];
-            std::snprintf(name, sizeof name, "lmdrx-upper%02d.png", k);
-            Image(folder + name, width, height);
-        }
-    }
-    // The default machine: every texture a size of its own, so that a texture tells which file it came from.
-    void MakeDefaultMachine() {
-        Mesh("models/lumdrv/cabinet/lumdrv.x", {"lmdrx-upper.png", "body.png", ""});
-        Image("models/lumdrv/cabinet/lmdrx-upper.png", 40, 30);
-        Image("models/lumdrv/cabinet/body.png", 16, 16);
-        Frames("models/lumdrv/cabinet/", 32, 24);
-        Mesh("models/lumdrv/sign/sign.x", {"sign.png"});
-        Image("models/lumdrv/sign/sign.png", 9, 9);
-        Mesh("models/lumdrv/Wheel/Wheel.x", {"wheel.png", "hub.png"});
-        Image("models/lumdrv/Wheel/wheel.png", 7, 7);
-        Image("models/lumdrv/Wheel/hub.png", 6, 6);
-        Image("graphics/lumdrv_logo1.png", 4, 2);
-        Image("graphics/lumdrv_logo2.png", 4, 2);
-        Image("graphics/coin.png", 4, 2);
-        Image("graphics/PressStart.png", 4, 2);
-    }
+    void Frames(const std::string& folder, int width, int height) { fixtures::WriteFrames(root / folder, width, height); }
+    void MakeDefaultMachine() { fixtures::WriteSmallMachine(root); }
 
     // An image cut short after its header, so that its size is read but its decoding fails; a mesh
     // overwritten with text that is no .x file.
@@ -378,7 +341,7 @@ TEST_F(InitGeometryTest, TheUsersMachinesFolderIsSearchedFirstFileByFile) {
     setenv("XDG_DATA_HOME", user.c_str(), 1);
     const auto write = [&](const std::string& path, const std::vector<std::string>& textures) {
         fs::create_directories((user / "lumdrv" / path).parent_path());
-        std::ofstream(user / "lumdrv" / path) << MeshText(textures);
+        std::ofstream(user / "lumdrv" / path) << fixtures::MeshText(textures);
     };
     write("models/mine/cabinet/mine.x", {"own.png", "body.png", "lmdrx-upper.png"});
     fixtures::WriteImage(user / "lumdrv/models/mine/cabinet/own.png", 5, 3);
