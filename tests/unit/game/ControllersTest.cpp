@@ -287,6 +287,43 @@ TEST_F(ControllersTest, ExitHeldOnADeviceUnpluggedMidwayDoesNotQuit) {
     }
 }
 
+// SDL lets go of an unplugged device's buttons and axes before it says the device is gone; the device's
+// going lets go of them too, for a removal that comes without them.
+TEST_F(ControllersTest, ADeviceGoneLetsGoOfWhatItHeldWithoutItsReleases) {
+    using input::JoystickEventKind;
+    const std::string guid = "03000000de2800000000000000000000";
+    struct Case {
+        const char* what;
+        bool cabinetHold;
+        std::vector<input::JoystickEvent> held;
+    };
+    const Case cases[] = {
+        {"Back and Start", false,
+         {{JoystickEventKind::PadButton, 7, guid, input::kPadBack, 1},
+          {JoystickEventKind::PadButton, 7, guid, input::kPadStart, 1}}},
+        {"exit button, cabinet", true, {{JoystickEventKind::Button, 7, guid, kWheelExit, 1}}},
+        {"stick", false, {{JoystickEventKind::PadAxis, 7, guid, input::kPadLeftX, 1}}},
+        {"d-pad", false, {{JoystickEventKind::PadButton, 7, guid, input::kPadDpadRight, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        exitStatus = -1;
+        program->controls.exit = {guid, kWheelExit};
+        program->cabinet.holdToExit = c.cabinetHold;
+        Driving();
+        state->wheelAngle = 180;
+        for (const input::JoystickEvent& event : c.held) form->JoystickInput(event);
+        RunFor(1000);
+        form->JoystickInput({JoystickEventKind::Removed, 7, guid});
+        const float turned = state->wheelAngle;
+        RunFor(3000);
+        EXPECT_EQ(exitStatus, -1);
+        EXPECT_EQ(state->wheelAngle, turned);
+    }
+}
+
 TEST_F(ControllersTest, GamepadWhoseOwnAxisIsBoundSteersOnlyWithThatAxis) {
     OpenDevices();
     VirtualJoystick& pad = PlugGamepad();
