@@ -83,3 +83,32 @@ TEST(ControllerSettingsTest, BadBindingsAndValuesTakeTheDefaultWithOneLineEach) 
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
+
+TEST(ControllerSettingsTest, EachNumberIsTakenFromItsLowestToItsHighestValueAndNotAHundredthBeyond) {
+    using Controls = config::ControlsSettings;
+    struct Case {
+        const char* key;
+        double lowest, highest;
+        double (*value)(const Controls&);
+        double byDefault;
+    };
+    const Case cases[] = {
+        {"steer_range", 30, 1080, [](const Controls& c) { return c.steerRange; }, 270},
+        {"steer_speed", 10, 2000, [](const Controls& c) { return c.steerSpeed; }, 180},
+        {"steer_dead_zone", 0, 0.9, [](const Controls& c) { return c.steerDeadZone.value_or(-1); }, -1},
+        {"steer_saturation", 0.1, 1, [](const Controls& c) { return c.steerSaturation; }, 1},
+        {"steer_sensitivity", 0.1, 10, [](const Controls& c) { return c.steerSensitivity; }, 1},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [text, taken] : std::vector<std::pair<double, bool>>{
+                 {c.lowest, true}, {c.highest, true}, {c.lowest - 0.01, false}, {c.highest + 0.01, false}}) {
+            std::ostringstream value, warnings;
+            value << text;
+            SCOPED_TRACE(std::string(c.key) + " = " + value.str());
+            const auto controls = config::ReadSettings(
+                Parse("[controls]\n" + std::string(c.key) + " = " + value.str() + "\n", warnings), config::kControlsKeys, warnings);
+            EXPECT_DOUBLE_EQ(c.value(controls), taken ? text : c.byDefault);
+            EXPECT_EQ(warnings.str().empty(), taken) << warnings.str();
+        }
+    }
+}

@@ -115,6 +115,29 @@ TEST_F(ControlsTest, ViewKeyInTheResultPhaseNamesTheViewAlreadyShown) {
     EXPECT_EQ(program->cameras.currentCamera, form->CameraPreset("p1top"));
 }
 
+// Coin, start and exit act as their key comes up: a key held down, repeating, does nothing until then.
+TEST_F(ControlsTest, KeysActingOnTheirReleaseActOnceHoweverLongTheyAreHeld) {
+    const auto hold = [&](uint16_t key) {
+        for (int repeat = 0; repeat < 10; ++repeat) form->Form_KeyDown(key, 0);
+    };
+    hold(kCoin);
+    EXPECT_EQ(state->credits, 0);
+    form->Form_KeyUp(kCoin, 0);
+    EXPECT_EQ(state->credits, 1);
+    RunUntil([&] { return !form->timpan.Enabled(); }, 3000);
+    Press(kCoin);
+    hold(kStart);
+    EXPECT_TRUE(state->attractMode);
+    EXPECT_EQ(state->credits, 2);
+    form->Form_KeyUp(kStart, 0);
+    EXPECT_FALSE(state->attractMode);
+    EXPECT_EQ(state->credits, 1);
+    hold(kExit);
+    EXPECT_EQ(exitStatus, -1);
+    form->Form_KeyUp(kExit, 0);
+    EXPECT_EQ(exitStatus, 0);
+}
+
 TEST_F(ControlsTest, KeyReleasedWithAModifierIsSeenAsTheMask) {
     Press(kCoin, window::MOD_CTRL);
     EXPECT_EQ(state->credits, 0);

@@ -235,7 +235,9 @@ TEST_F(GameTimersTest, SecondGameShowsTheFirstRidesLastFrameDuringItsStartPan) {
 }
 
 TEST_F(GameTimersTest, CoinAtTheLargestCountKeepsIt) {
-    state->credits = 32767;
+    state->credits = 32766;
+    Press(kCoin);
+    EXPECT_EQ(state->credits, 32767);  // one below: the coin still counts
     Press(kCoin);
     EXPECT_EQ(state->credits, 32767);
     EXPECT_EQ(state->viewName, "icard");

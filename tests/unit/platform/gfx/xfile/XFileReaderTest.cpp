@@ -8,6 +8,7 @@
 
 #include "platform/gfx/xfile/XFile.h"
 #include "platform/gfx/xfile/XFileError.h"
+#include "platform/gfx/xfile/XTree.h"
 #include "platform/errors/PlatformError.h"
 
 using gfx::xfile::ReadXFile;
@@ -346,6 +347,42 @@ TEST(XFileReader, BrokenFilesGiveABadFormatErrorNamingTheFile) {
     }
 }
 
+namespace {
+
+// A mesh and a frame holding `count` references to it.
+std::string WithReferences(size_t count) {
+    std::string file = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } Frame {";
+    for (size_t i = 0; i < count; ++i) file += "{m}";
+    return file + "}";
+}
+// A mesh and empty objects after it, `count` objects in all.
+std::string WithObjects(size_t count) {
+    std::string file = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; }";
+    for (size_t i = 1; i < count; ++i) file += "A{}";
+    return file;
+}
+// A mesh and an object of `count` empty strings.
+std::string WithStrings(size_t count) {
+    std::string file = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } A {";
+    for (size_t i = 0; i < count; ++i) file += "\"\",";
+    return file + "}";
+}
+// Objects nested `depth` deep below a mesh.
+std::string Nested(int depth) {
+    std::string file = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; }";
+    for (int i = 0; i < depth; ++i) file += " A {";
+    return file + std::string(static_cast<size_t>(depth), '}');
+}
+
+}  // namespace
+
+TEST(XFileReader, FilesAtEachLimitAreRead) {
+    for (const std::string& file : {WithReferences(gfx::xfile::kMaxReferences), WithObjects(gfx::xfile::kMaxObjects),
+                                    WithStrings(gfx::xfile::kMaxStrings), Nested(gfx::xfile::kMaxNesting)})
+        EXPECT_TRUE(ReadBytes(file).hasMesh) << file.substr(0, 120);
+    EXPECT_THROW(ReadBytes(Nested(gfx::xfile::kMaxNesting + 1)), platform::PlatformError);
+}
+
 // Files that would make the reader build far more than a real model needs are refused at the limit.
 TEST(XFileReader, LimitsRefuseFilesThatWouldGrowWithoutBound) {
     // Compressed blocks of spaces that inflate beyond the largest body allowed.
@@ -358,15 +395,9 @@ TEST(XFileReader, LimitsRefuseFilesThatWouldGrowWithoutBound) {
     std::string bomb = "xof 0303tzip0032" + std::string(reinterpret_cast<const char*>(&total), 4);
     for (size_t i = 0; i < blocks; ++i) bomb += block;
 
-    std::string references = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } Frame {";
-    for (size_t i = 0; i <= gfx::xfile::kMaxReferences; ++i) references += "{m}";
-    references += "}";
-
-    std::string objects = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; }";
-    for (size_t i = 0; i < gfx::xfile::kMaxObjects; ++i) objects += "A{}";
-    std::string strings = "xof 0303txt 0032 Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3;0,1,2;; } A {";
-    for (size_t i = 0; i <= gfx::xfile::kMaxStrings; ++i) strings += "\"\",";
-    strings += "}";
+    const std::string references = WithReferences(gfx::xfile::kMaxReferences + 1);
+    const std::string objects = WithObjects(gfx::xfile::kMaxObjects + 1);
+    const std::string strings = WithStrings(gfx::xfile::kMaxStrings + 1);
 
     // One polygon whose fan has one triangle more than allowed.
     std::string polygon = "xof 0303txt 0032 Mesh { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; " +
