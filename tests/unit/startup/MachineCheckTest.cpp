@@ -122,11 +122,16 @@ TEST_F(MachineCheckTest, EachBrokenFileIsOneProblemThatStopsTheGameOnlyWhereTheG
 
 // A mesh that cannot be read may name any file: none is called unused then.
 TEST_F(MachineCheckTest, AnUnreadableMeshLeavesEveryFileUnjudged) {
-    std::ofstream(Models() / "cabinet/notes.txt") << "notes";
-    std::ofstream(Models() / "cabinet/lumdrv.x") << "not a mesh";
-    const MachineReport report = CheckMachine("lumdrv", kNoLimit);
-    ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_EQ(fs::path(report.problems[0].path).filename(), "lumdrv.x");
+    for (const char* mesh : {"cabinet/lumdrv.x", "sign/sign.x"}) {
+        SCOPED_TRACE(mesh);
+        fs::remove_all(program.Path());
+        SetUp();
+        std::ofstream(Models() / "cabinet/notes.txt") << "notes";
+        std::ofstream(Models() / mesh) << "not a mesh";
+        const MachineReport report = CheckMachine("lumdrv", kNoLimit);
+        ASSERT_EQ(report.problems.size(), 1u) << report.problems[1].path;
+        EXPECT_EQ(fs::path(report.problems[0].path).filename(), fs::path(mesh).filename());
+    }
 }
 
 TEST_F(MachineCheckTest, ANewMachineIsTheUsersAndFallsBackToTheBuiltInOneFileByFile) {
