@@ -23,6 +23,18 @@ namespace {
 // The wheel's buttons bound in these tests.
 enum WheelButton { kWheelCoin = 0, kWheelStart = 1, kWheelView = 2, kWheelExit = 3 };
 
+// The ways of holding an exit.
+struct ExitHold {
+    const char* what;
+    bool cabinetHold;
+    std::vector<int> padButtons;  // held on the gamepad
+    bool exitButton;              // the wheel's exit button held
+    bool exitKey;                 // the keyboard's exit key held
+};
+const ExitHold kExitHolds[] = {{"Back and Start", false, {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START}, false, false},
+                               {"exit button, cabinet", true, {}, true, false},
+                               {"exit key, cabinet", true, {}, false, true}};
+
 }  // namespace
 
 class ControllersTest : public GameFixture {
@@ -81,6 +93,23 @@ protected:
         pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTX, position);
         Pump();
         RunFor(ms);
+    }
+
+    // A fresh program, its wheel bound and a gamepad plugged in, and the exit held down as `c` says; the gamepad.
+    VirtualJoystick& StartExitHold(const ExitHold& c) {
+        TearDown();
+        SetUp();
+        exitStatus = -1;
+        BindWheel();
+        program->cabinet.holdToExit = c.cabinetHold;
+        OpenDevices();
+        VirtualJoystick& pad = PlugGamepad();
+        for (int button : c.padButtons) Hold(pad, button, true);
+        if (c.exitButton) Hold(*wheelDevice, kWheelExit, true);
+        if (c.exitKey) {
+            for (int repeat = 0; repeat < 3; ++repeat) form->Form_KeyDown(kExit, 0);  // auto-repeats
+        }
+        return pad;
     }
 
     std::unique_ptr<VirtualJoystick> wheelDevice;
@@ -199,30 +228,10 @@ TEST_F(ControllersTest, BoundButtonsCoinStartViewAndExit) {
 }
 
 TEST_F(ControllersTest, ExitHeldForTwoSecondsQuitsAndShorterDoesNot) {
-    struct Case {
-        const char* what;
-        bool cabinetHold;
-        std::vector<int> padButtons;  // held on the gamepad
-        bool exitButton;              // the wheel's exit button held
-        bool exitKey;                 // the keyboard's exit key held
-    };
-    for (const Case& c : {Case{"Back and Start", false, {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START}, false, false},
-                          Case{"exit button, cabinet", true, {}, true, false},
-                          Case{"exit key, cabinet", true, {}, false, true}}) {
+    for (const ExitHold& c : kExitHolds) {
         for (uint32_t heldMs : {1500u, 2000u}) {
             SCOPED_TRACE(testing::Message() << c.what << " held " << heldMs << " ms");
-            TearDown();
-            SetUp();
-            exitStatus = -1;
-            BindWheel();
-            program->cabinet.holdToExit = c.cabinetHold;
-            OpenDevices();
-            VirtualJoystick& pad = PlugGamepad();
-            for (int button : c.padButtons) Hold(pad, button, true);
-            if (c.exitButton) Hold(*wheelDevice, kWheelExit, true);
-            if (c.exitKey) {
-                for (int repeat = 0; repeat < 3; ++repeat) form->Form_KeyDown(kExit, 0);  // auto-repeats
-            }
+            VirtualJoystick& pad = StartExitHold(c);
             RunFor(heldMs - 10);
             EXPECT_EQ(exitStatus, -1);
             RunFor(10);
@@ -259,24 +268,10 @@ TEST_F(ControllersTest, DevicesPluggedAndUnpluggedDuringARide) {
 }
 
 TEST_F(ControllersTest, ExitHeldOnADeviceUnpluggedMidwayDoesNotQuit) {
-    struct Case {
-        const char* what;
-        bool cabinetHold;
-        std::vector<int> padButtons;  // held on the gamepad
-        bool exitButton;              // the wheel's exit button held
-    };
-    for (const Case& c : {Case{"Back and Start", false, {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START}, false},
-                          Case{"exit button, cabinet", true, {}, true}}) {
+    for (const ExitHold& c : kExitHolds) {
+        if (c.exitKey) continue;  // a keyboard is not unplugged
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        exitStatus = -1;
-        BindWheel();
-        program->cabinet.holdToExit = c.cabinetHold;
-        OpenDevices();
-        VirtualJoystick& pad = PlugGamepad();
-        for (int button : c.padButtons) Hold(pad, button, true);
-        if (c.exitButton) Hold(*wheelDevice, kWheelExit, true);
+        VirtualJoystick& pad = StartExitHold(c);
         RunFor(1000);
         // Pulled out while held: the hold ends with the device.
         if (c.exitButton) wheelDevice->Unplug();
