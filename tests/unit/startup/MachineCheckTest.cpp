@@ -2,6 +2,7 @@
 // broken file stops the game and which the game passes over, and how the report is written.
 
 #include "startup/MachineCheck.h"
+#include "startup/NewMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -156,10 +157,10 @@ TEST_F(MachineCheckTest, ANewMachineIsTheUsersAndFallsBackToTheBuiltInOneFileByF
 }
 
 TEST_F(MachineCheckTest, NewMachineNeedsAPlainNameNotTakenYet) {
-    for (const char* name : {"", "a/b", "a\\b", "a.b", "a b", "lumdrv"}) {
+    for (const char* name : {"", "a/b", "a\\b", "a.b", "a b", "-cfg", "lumdrv"}) {
         std::ostringstream out, err;
         EXPECT_EQ(MainModule::NewMachine(name, out, err), 1) << name;
-        EXPECT_NE(err.str().find("plain machine name"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("needs a machine name"), std::string::npos) << err.str();
     }
     EXPECT_FALSE(fs::exists(user / "lumdrv/models"));
     std::ostringstream out, err;
@@ -188,7 +189,8 @@ TEST(MachineReport, TextAndJsonNameEachProblemAndTheVerdict) {
               "  {\"role\": \"music\", \"place\": \"user folder\", \"path\": \"/m/a\\\\b.mp3\", \"about\": \"1.00 s\"}],\n"
               " \"problems\": [\n"
               "  {\"path\": \"/m/tab\\u0009here.png\", \"error\": 53, \"text\": \"File not found\", \"stops\": true},\n"
-              "  {\"path\": \"/m/x.wav\", \"error\": null, \"text\": \"silent\", \"stops\": false}]}\n");
+              "  {\"path\": \"/m/x.wav\", \"error\": null, \"text\": \"silent\", \"stops\": false}],\n"
+              " \"not_utf8_replaced\": false}\n");
     report.problems.pop_back();
     report.problems[0].stopsTheGame = false;
     std::ostringstream plays;

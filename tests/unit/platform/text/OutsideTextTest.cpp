@@ -16,6 +16,10 @@ TEST(OutsideText, QuotesAtMostEightyBytesNeverCuttingACharacter) {
              Case{std::string(78, 'a') + "\xc3\xa9", std::string(78, 'a') + "\xc3\xa9"},  // "é" ends at the limit
              Case{std::string(78, 'a') + "\xe2\x82\xac", std::string(78, 'a') + "..."},  // "€" across the limit
              Case{std::string(77, 'a') + "\xf0\x9f\x9a\x97" + "z", std::string(77, 'a') + "..."},
+             Case{std::string(77, 'a') + "\xe2\x82\xac" + "z", std::string(77, 'a') + "\xe2\x82\xac" + "..."},  // "€" ends at the limit
+             Case{std::string(76, 'a') + "\xf0\x9f\x9a\x97" + "z", std::string(76, 'a') + "\xf0\x9f\x9a\x97" + "..."},
+             Case{std::string(40, 'a') + "\xc3\xa9\xc3\xa9\xc3\xa9" + std::string(40, 'b'),
+                  std::string(40, 'a') + "\xc3\xa9\xc3\xa9\xc3\xa9" + std::string(34, 'b') + "..."},
              Case{std::string(200, '\x80'), ""},  // stray bytes: each escaped, still cut (below)
              Case{"", ""},
          }) {
