@@ -65,7 +65,10 @@ int Main(int argc, char** argv) {
         auto* program = new Program(window::WindowTimers());
         switch (StartUp(*program, commandLine)) {
             case Outcome::SettingsDialog: return config::RunSettingsDialog(program->settings, program->extraSettings);
-            case Outcome::NoModelEntry: return 1;  // silent: a launcher can tell from the status
+            case Outcome::NoModelEntry:
+                // No window and no box: a launcher tells from the status, a person from the one line.
+                std::cerr << "lumdrv: " << machine_files::NoSuchMachineText(program->gameName) << "\n";
+                return 1;
             case Outcome::Loading: break;
         }
         // The loading window opens the main window, whose load handler runs the game until the program ends.
