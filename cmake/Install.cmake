@@ -9,6 +9,11 @@ install(DIRECTORY ${LUMDRV_DIST_DIR}/ DESTINATION ${LUMDRV_INSTALL_DIR} USE_SOUR
         REGEX "/dist/lumdrv$" EXCLUDE REGEX "/dist/lumdrv\\.cfg$" EXCLUDE REGEX "/dist/lumdrv\\.ini$" EXCLUDE
         PATTERN ".stamp*" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/data/lumdrv.cfg DESTINATION ${LUMDRV_INSTALL_DIR})
+# The mark of an installed program: its settings are read from and saved to each user's configuration
+# folder, root's included, and the installed ones are only read.
+file(WRITE ${CMAKE_BINARY_DIR}/lumdrv.installed
+     "Installed: the settings are each user's own, in $XDG_CONFIG_HOME/lumdrv (~/.config/lumdrv).\n")
+install(FILES ${CMAKE_BINARY_DIR}/lumdrv.installed DESTINATION ${LUMDRV_INSTALL_DIR})
 # The program is started through a link: in games/, where Debian's games live, and in bin/ for an install
 # by hand. The package leaves bin/ out (it holds only the default component).
 function(lumdrv_link_program folder component)

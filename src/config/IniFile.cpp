@@ -18,7 +18,7 @@ std::string Trim(std::string_view text) {
 namespace {
 
 std::string EntryText(std::string_view key, std::string_view value) {
-    return std::string(key) + " = " + std::string(value);
+    return std::string(key) + (value.empty() ? " =" : " = " + std::string(value));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -34,16 +34,16 @@ bool IniNamesMatch(std::string_view a, std::string_view b) {
 
 IniFile IniFile::Load(const std::string& path, std::ostream& warnings) {
     const std::string name = files::Resolve(path);
-    if (!files::EntryExists(path)) return Parse("", name, warnings);
+    if (!files::EntryExists(path)) return Parse("", name);
     auto bytes = files::ReadAll(path);
     if (!bytes) {
         warnings << name << ": cannot be read; the extra settings keep their defaults\n";
-        return Parse("", name, warnings);
+        return Parse("", name);
     }
-    return Parse(std::string(bytes->begin(), bytes->end()), name, warnings);
+    return Parse(std::string(bytes->begin(), bytes->end()), name);
 }
 
-IniFile IniFile::Parse(const std::string& text, const std::string& name, std::ostream& warnings) {
+IniFile IniFile::Parse(const std::string& text, const std::string& name) {
     IniFile file;
     file.name_ = name;
     std::string section;
@@ -69,7 +69,7 @@ IniFile IniFile::Parse(const std::string& text, const std::string& name, std::os
             line.key = Trim(std::string_view(content).substr(0, equals));
             line.value = Trim(std::string_view(content).substr(equals + 1));
         } else {
-            warnings << name << ":" << number << ": not a \"[section]\" or \"key = value\" line; ignored\n";
+            line.kind = Kind::Bad;
         }
         line.section = section;
         file.lines_.push_back(std::move(line));
@@ -79,10 +79,10 @@ IniFile IniFile::Parse(const std::string& text, const std::string& name, std::os
 
 std::optional<IniValue> IniFile::Find(std::string_view section, std::string_view key) const {
     for (auto run = runValues_.rbegin(); run != runValues_.rend(); ++run)
-        if (IniNamesMatch(run->section, section) && IniNamesMatch(run->key, key)) return IniValue{run->value, run->origin};
+        if (IniNamesMatch(run->section, section) && IniNamesMatch(run->key, key)) return IniValue{run->value, run->origin, 0};
     for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
         if (line->kind == Kind::Entry && IniNamesMatch(line->section, section) && IniNamesMatch(line->key, key))
-            return IniValue{line->value, name_ + ":" + std::to_string(line->number)};
+            return IniValue{line->value, name_ + ":" + std::to_string(line->number), line->number};
     }
     return std::nullopt;
 }
@@ -103,8 +103,10 @@ bool IniFile::Contains(std::string_view section, std::string_view key) const {
     });
 }
 
-void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    auto inSection = [&](const Line& line) { return line.kind != Kind::Other && IniNamesMatch(line.section, section); };
+void IniFile::Set(std::string_view section, std::string_view key, std::string_view value, std::string_view comment) {
+    auto inSection = [&](const Line& line) {
+        return (line.kind == Kind::Section || line.kind == Kind::Entry) && IniNamesMatch(line.section, section);
+    };
     auto entry = std::find_if(lines_.rbegin(), lines_.rend(), [&](const Line& line) {
         return inSection(line) && line.kind == Kind::Entry && IniNamesMatch(line.key, key);
     });
@@ -113,15 +115,17 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
         entry->value = value;
         return;
     }
-    Line added{EntryText(key, value), Kind::Entry, std::string(section), std::string(key), std::string(value), 0};
+    std::vector<Line> added;
+    if (!comment.empty()) added.push_back(Line{std::string(comment), Kind::Other, std::string(section), "", "", 0});
+    added.push_back(Line{EntryText(key, value), Kind::Entry, std::string(section), std::string(key), std::string(value), 0});
     auto last = std::find_if(lines_.rbegin(), lines_.rend(), inSection);
     if (last != lines_.rend()) {
-        lines_.insert(last.base(), std::move(added));
+        lines_.insert(last.base(), added.begin(), added.end());
         return;
     }
     if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Line{});
     lines_.push_back(Line{"[" + std::string(section) + "]", Kind::Section, std::string(section), "", "", 0});
-    lines_.push_back(std::move(added));
+    lines_.insert(lines_.end(), added.begin(), added.end());
 }
 
 void IniFile::SetForThisRun(std::string_view section, std::string_view key, std::string_view value,

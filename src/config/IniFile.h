@@ -16,6 +16,7 @@ namespace config {
 struct IniValue {
     std::string text;
     std::string origin;
+    int line = 0;  // its line in the file; 0 for a value for this run
 };
 
 // The text without the blanks and tabs around it.
@@ -28,10 +29,11 @@ class IniFile {
 public:
     IniFile() = default;
     // Reads the file. A file that is not there gives an empty document, silently; one that cannot be read
-    // or holds lines that are not settings gives a line on `warnings` for each, and the rest is used.
+    // gives a line on `warnings` and an empty document. Lines that are not settings are kept as they are
+    // and skipped (see ExtraSettings.h for their report).
     static IniFile Load(const std::string& path, std::ostream& warnings);
-    // The document held in `text`; `name` stands for the file in origins and warnings.
-    static IniFile Parse(const std::string& text, const std::string& name, std::ostream& warnings);
+    // The document held in `text`; `name` stands for the file in origins and reports.
+    static IniFile Parse(const std::string& text, const std::string& name);
 
     // The file's name as messages give it.
     const std::string& Name() const { return name_; }
@@ -46,8 +48,8 @@ public:
     bool Contains(std::string_view section, std::string_view key) const;
 
     // Changes the key's line in place, or adds the key after the last line of its section (the section
-    // is added at the end when the file has none).
-    void Set(std::string_view section, std::string_view key, std::string_view value);
+    // is added at the end when the file has none), with the `comment` line above it when one is given.
+    void Set(std::string_view section, std::string_view key, std::string_view value, std::string_view comment = {});
 
     // A value for this run only (a command-line option): Find gives it, Text and Save never write it.
     void SetForThisRun(std::string_view section, std::string_view key, std::string_view value,
@@ -60,8 +62,9 @@ public:
     // folder when it is missing. The system's description of a failure (naming the file), or nothing.
     std::optional<std::string> Save(const std::string& path) const;
 
-private:
-    enum class Kind { Other, Section, Entry };
+    // The lines as read and set, for reports. Other: a comment or a blank line; Bad: neither a section nor a
+    // setting.
+    enum class Kind { Other, Section, Entry, Bad };
     struct Line {
         std::string text;     // as read, or as Set wrote it
         Kind kind = Kind::Other;
@@ -70,10 +73,15 @@ private:
         std::string value;    // entries only
         int number = 0;       // the line's number in the file as read; 0 for lines added since
     };
+    const std::vector<Line>& Lines() const { return lines_; }
+
+    // A value for this run: section, key, value and the option that gave it.
     struct RunValue {
         std::string section, key, value, origin;
     };
+    const std::vector<RunValue>& RunValues() const { return runValues_; }
 
+private:
     std::string name_;
     std::vector<Line> lines_;
     std::vector<RunValue> runValues_;

@@ -42,8 +42,8 @@ done
 env -u DISPLAY "$dist/lumdrv" --check nosuchmachine >"$work/out" 2>&1 || true
 [ "$(tail -n 1 "$work/out")" = "1 problem; the machine does not play" ] || fail "--check of an unknown machine: $(cat "$work/out")"
 
-# A line of the extra settings file that is not a setting is named on standard error; the game plays on.
-printf '[display]\nnot a setting\n' >"$dist/lumdrv.ini"
+# What of the extra settings file cannot be used is named on standard error, in line order; the game plays on.
+printf '[display]\nmdoe = borderless\nnot a setting\n' >"$dist/lumdrv.ini"
 start_program
 wait_for_window "^Loading\.\.\.\.$" 20 >/dev/null || fail "no loading window"
 main=$(wait_for_window "^Lumen Drive$" 30) || fail "no main window; stderr: $(cat "$work/err")"
@@ -53,6 +53,7 @@ kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself; stderr:
 send_keys "$main" Escape
 wait_for_exit 10 || fail "the exit key did not end the program"
 [ "$exit_status" = 0 ] || fail "the exit key ended the program with status $exit_status"
-grep -qx "$dist/lumdrv.ini:2: not a \"\[section\]\" or \"key = value\" line; ignored" "$work/err" \
-  || fail "the bad settings line was not named; stderr: $(cat "$work/err")"
+expected="$dist/lumdrv.ini:2: [display] has no key \"mdoe\" (did you mean mode?); it is ignored.
+$dist/lumdrv.ini:3: \"not a setting\" is neither a \"[section]\" nor a \"key = value\" line; it is ignored."
+[ "$(grep "^$dist/lumdrv.ini:" "$work/err")" = "$expected" ] || fail "the settings file's lines were not named; stderr: $(cat "$work/err")"
 echo "startup: ok"

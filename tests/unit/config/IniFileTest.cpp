@@ -24,23 +24,26 @@ const std::string kEdited =
     "[somebody's own]\r\n"
     "x = 1\r\n";
 
-config::IniFile Parse(const std::string& text, std::string* warnings = nullptr) {
-    std::ostringstream out;
-    auto file = config::IniFile::Parse(text, "/home/me/lumdrv.ini", out);
-    if (warnings) *warnings = out.str();
-    return file;
+config::IniFile Parse(const std::string& text) { return config::IniFile::Parse(text, "/home/me/lumdrv.ini"); }
+
+// The numbers of the lines that are neither sections nor settings.
+std::vector<int> BadLines(const config::IniFile& file) {
+    std::vector<int> numbers;
+    for (const auto& line : file.Lines())
+        if (line.kind == config::IniFile::Kind::Bad) numbers.push_back(line.number);
+    return numbers;
 }
 
 }  // namespace
 
 TEST(IniFile, FindsValuesByCaselessNamesTheLastOfTwiceGivenKeysCounting) {
-    std::string warnings;
-    auto file = Parse(kEdited, &warnings);
-    EXPECT_EQ(warnings, "");
+    auto file = Parse(kEdited);
+    EXPECT_EQ(BadLines(file), std::vector<int>{});
     auto mode = file.Find("display", "MODE");
     ASSERT_TRUE(mode);
     EXPECT_EQ(mode->text, "borderless");
     EXPECT_EQ(mode->origin, "/home/me/lumdrv.ini:8");
+    EXPECT_EQ(mode->line, 8);
     EXPECT_EQ(file.Find("", "top")->text, "level");
     EXPECT_EQ(file.Find("Somebody's Own", "x")->text, "1");
     EXPECT_FALSE(file.Find("display", "x"));
@@ -110,12 +113,8 @@ TEST(IniFile, AMissingFileIsEmptyAndSilent) {
 }
 
 TEST(IniFile, LinesThatAreNotSettingsAreNamedKeptAndSkipped) {
-    std::string warnings;
-    auto file = Parse("[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n", &warnings);
-    EXPECT_EQ(warnings,
-              "/home/me/lumdrv.ini:2: not a \"[section]\" or \"key = value\" line; ignored\n"
-              "/home/me/lumdrv.ini:3: not a \"[section]\" or \"key = value\" line; ignored\n"
-              "/home/me/lumdrv.ini:5: not a \"[section]\" or \"key = value\" line; ignored\n");
+    auto file = Parse("[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n");
+    EXPECT_EQ(BadLines(file), (std::vector<int>{2, 3, 5}));
     EXPECT_EQ(file.Find("display", "mode")->text, "windowed");
     EXPECT_EQ(file.Text(), "[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n");
 }

@@ -125,8 +125,7 @@ TEST(CommandLine, OptionsForSettingsSetThemForThisRun) {
     EXPECT_TRUE(command.Has("--screen"));
     EXPECT_EQ(command.machineArguments, "roms/x.zip");
 
-    std::ostringstream ignored;
-    auto file = config::IniFile::Parse("[display]\nmode = exclusive\nscreen = 0\n", "lumdrv.ini", ignored);
+    auto file = config::IniFile::Parse("[display]\nmode = exclusive\nscreen = 0\n", "lumdrv.ini");
     const std::string written = file.Text();
     MainModule::ApplyForThisRun(command, file);
     EXPECT_EQ(file.Find("display", "mode")->text, "windowed");
