@@ -107,7 +107,7 @@ std::string HelpText() {
         "  machines       " + files::UserDataFolder() + "/models/NAME/, then\n"
         "                 " + files::ProgramFolder() + "/models/NAME/, each with graphics/, music/ and \"sound fx/\"\n"
         "\nExit status: 0 when the player quits (or --check finds that the machine plays), 1 when the machine cannot\n"
-        "run, 2 for a wrong option.\n";
+        "run, 2 for a wrong option or options that do not go together.\n";
     return text;
 }
 
