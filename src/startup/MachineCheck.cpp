@@ -30,7 +30,7 @@ public:
 
     MachineReport Run() {
         if (!files::EntryExists(InMachineFolders(kModelsFolder + gameName_))) {
-            report_.problems.push_back({ShownPath(files::UserDataFolder() + kModelsFolder + gameName_), std::nullopt,
+            report_.problems.push_back({files::Resolve(files::UserDataFolder() + kModelsFolder + gameName_), std::nullopt,
                                         NoSuchMachineText(gameName_) + ": the game ends at once with status 1", true});
             return report_;
         }
@@ -62,12 +62,12 @@ private:
     }
 
     void Add(const std::string& role, const std::string& path, const std::string& own, const std::string& about) {
-        report_.files.push_back({role, files::FileExists(path) ? ShownPath(path) : "", PlaceText(path, own), about});
+        report_.files.push_back({role, files::FileExists(path) ? files::Resolve(path) : "", PlaceText(path, own), about});
         if (files::FileExists(path)) used_.insert(Canonical(path));
     }
     // A problem with the file at `path`; one that is not there is named where the game looks first.
     void Problem(const std::string& path, std::optional<int> number, const std::string& text, bool stops) {
-        report_.problems.push_back({ShownPath(files::EntryExists(path) ? path : FirstLookedAt(path)), number, text, stops});
+        report_.problems.push_back({files::Resolve(files::EntryExists(path) ? path : FirstLookedAt(path)), number, text, stops});
     }
     void Error(const std::string& path, const platform::PlatformError& error) {
         Problem(path, error.Number(), error.Description(), true);
@@ -75,12 +75,6 @@ private:
             report_.problems.back().line = bad->Where().line;
             report_.problems.back().column = bad->Where().column;
         }
-    }
-    // The path on disk, written with "/" throughout (Resolve keeps the "\" of parts the disk does not have).
-    static std::string ShownPath(const std::string& path) {
-        std::string shown = files::Resolve(path);
-        std::replace(shown.begin(), shown.end(), '\\', '/');
-        return shown;
     }
     // The game looks for a machine's file in the user's folder before the program folder.
     static std::string FirstLookedAt(const std::string& path) {

@@ -110,14 +110,21 @@ grep -q "^0 problems; the machine plays$" "$work/check" || fail "the new machine
 grep -q "^cabinet mesh: user folder $XDG_DATA_HOME/lumdrv/models/mine/cabinet/mine.x" "$work/check" ||
   fail "the new machine's mesh: $(grep "cabinet mesh" "$work/check")"
 grep -q "^logo 1: user folder .*/mine_logo1.png" "$work/check" || fail "the new machine's logo"
-# A frame missing from it is named in the user's folder, where the game looks first, in one style of path.
-mv "$XDG_DATA_HOME/lumdrv/models/mine/cabinet/lmdrx-upper07.png" "$work/frame07.png"
+# A frame missing from it is named in the user's folder, where the game looks first; every path, the
+# game's error texts' too, is written with "/" only.
+mine_cabinet="$XDG_DATA_HOME/lumdrv/models/mine/cabinet"
+mv "$mine_cabinet/lmdrx-upper07.png" "$work/frame07.png"
+cp "$mine_cabinet/lmdrx-side.png" "$work/side.png"
+echo "this is not a picture" >"$mine_cabinet/lmdrx-side.png"
 check mine
-grep -qx "error: $XDG_DATA_HOME/lumdrv/models/mine/cabinet/lmdrx-upper07.png: Run-time error '53': .*" "$work/check" ||
+grep -qx "error: $mine_cabinet/lmdrx-upper07.png: Run-time error '53': .*" "$work/check" ||
   fail "the missing frame is not named in the user's folder: $(grep "^error" "$work/check")"
+grep -qx "error: $mine_cabinet/lmdrx-side.png: Run-time error '321': Bad file format: $mine_cabinet/lmdrx-side.png .*" \
+  "$work/check" || fail "the broken texture: $(grep "^error" "$work/check")"
 grep -q '\\' "$work/check" && fail "a path with \\: $(grep -F '\' "$work/check")"
-grep -qx "1 problem; the machine does not play" "$work/check" || fail "the missing frame: $(tail -n 1 "$work/check")"
-mv "$work/frame07.png" "$XDG_DATA_HOME/lumdrv/models/mine/cabinet/lmdrx-upper07.png"
+grep -qx "2 problems; the machine does not play" "$work/check" || fail "the broken machine: $(tail -n 1 "$work/check")"
+mv "$work/frame07.png" "$mine_cabinet/lmdrx-upper07.png"
+mv "$work/side.png" "$mine_cabinet/lmdrx-side.png"
 start_program mine
 main=$(wait_for_window "^Lumen Drive$" 40) || fail_with_state "the new machine: no main window"
 sleep 3
