@@ -113,7 +113,9 @@ TEST_F(FrmMoreSettingsTest, SaveWritesTheKeysKeepingTheRestOfTheFile) {
     EXPECT_EQ(folder.Read("lumdrv.ini"), "# cabinet\n[display]\nscreen = DP-2\nunknown = kept\n" +
                                              Documented(config::kDisplayKeys, "mode", "borderless") +
                                              Documented(config::kDisplayKeys, "screenshot_key", "F11") +
-                                             Documented(config::kDisplayKeys, "pacing", "no") + "[controls]\nx = 1\n");
+                                             Documented(config::kDisplayKeys, "pacing", "no") +
+                                             DocumentedDefaults(config::kDisplayKeys, {"mode", "screen", "screenshot_key", "pacing"}) +
+                                             "[controls]\nx = 1\n");
     EXPECT_EQ(file.Find("display", "mode")->text, "borderless");  // the program's copy follows
 }
 
