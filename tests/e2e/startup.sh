@@ -23,7 +23,7 @@ cases=(
   "--nosuch|2|err|^lumdrv: unknown option '--nosuch'$"
   "nosuchmachine --nosuch|2|err|^lumdrv: unknown option '--nosuch'$"
   "--fullscreen --windowed|2|err|^lumdrv: options '--fullscreen' and '--windowed' cannot go together$"
-  "--json nosuchmachine|2|err|^lumdrv: option '--json' needs --check$"
+  "--json nosuchmachine|2|err|^lumdrv: option '--json' needs --check or --audits$"
   "nosuchmachine --fullscreen|1|err|^lumdrv: no machine \"nosuchmachine\" in "
   "--check nosuchmachine|1|out|^machine nosuchmachine$"
   "nosuchmachine --check --json|1|out|^\{\"machine\": \"nosuchmachine\", \"plays\": false,$"

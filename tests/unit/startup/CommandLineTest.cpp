@@ -69,8 +69,8 @@ TEST(CommandLine, AWrongOptionIsNamedWithTheUsageAndStatusTwo) {
              // Options that do not go together.
              {{"--fullscreen", "--windowed"}, "lumdrv: options '--fullscreen' and '--windowed' cannot go together\n"},
              {{"--windowed", "x", "--fullscreen"}, "lumdrv: options '--windowed' and '--fullscreen' cannot go together\n"},
-             {{"--json"}, "lumdrv: option '--json' needs --check\n"},
-             {{"x", "--json", "--new"}, "lumdrv: option '--json' needs --check\n"},
+             {{"--json"}, "lumdrv: option '--json' needs --check or --audits\n"},
+             {{"x", "--json", "--new"}, "lumdrv: option '--json' needs --check or --audits\n"},
          }) {
         Answer answer = AnswerFor(c.arguments);
         EXPECT_EQ(answer.status, 2) << c.firstLine;
