@@ -1,5 +1,5 @@
 # Installs the program folder as one unit under lib/lumdrv, with links in games/ and bin/, a menu entry, an
-# icon, the software-centre metadata and the manual page, and packs it as a Debian package.
+# icon, the software-centre metadata, the manual page and the guides, and packs it as a Debian package.
 include(GNUInstallDirs)
 
 set(LUMDRV_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lumdrv)
@@ -9,6 +9,11 @@ install(DIRECTORY ${LUMDRV_DIST_DIR}/ DESTINATION ${LUMDRV_INSTALL_DIR} USE_SOUR
         REGEX "/dist/lumdrv$" EXCLUDE REGEX "/dist/lumdrv\\.cfg$" EXCLUDE REGEX "/dist/lumdrv\\.ini$" EXCLUDE
         PATTERN ".stamp*" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/data/lumdrv.cfg DESTINATION ${LUMDRV_INSTALL_DIR})
+# The mark of an installed program: its settings are read from and saved to each user's configuration
+# folder, root's included, and the installed ones are only read.
+file(WRITE ${CMAKE_BINARY_DIR}/lumdrv.installed
+     "Installed: the settings are each user's own, in $XDG_CONFIG_HOME/lumdrv (~/.config/lumdrv).\n")
+install(FILES ${CMAKE_BINARY_DIR}/lumdrv.installed DESTINATION ${LUMDRV_INSTALL_DIR})
 # The program is started through a link: in games/, where Debian's games live, and in bin/ for an install
 # by hand. The package leaves bin/ out (it holds only the default component).
 function(lumdrv_link_program folder component)
@@ -37,6 +42,8 @@ add_custom_target(gzipped_documents ALL DEPENDS ${LUMDRV_GZIPPED})
 install(FILES ${CMAKE_BINARY_DIR}/lumdrv.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/data/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README and the guide to making machines, for players and machine makers.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/making-machines.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumdrv)

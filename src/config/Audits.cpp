@@ -47,8 +47,13 @@ Audits Audits::Load(const std::string& path, std::ostream& warnings) {
     audits.path_ = path;
     std::ostringstream lineProblems;
     const IniFile file = IniFile::Load(path, lineProblems);
-    // The first line that is not a setting, as the reader words it but for its "ignored".
     std::string problem = lineProblems.str().substr(0, lineProblems.str().find_first_of(";\n"));
+    // The first line that is not a setting.
+    for (const IniFile::Line& line : file.Lines()) {
+        if (!problem.empty()) break;
+        if (line.kind == IniFile::Kind::Bad || line.kind == IniFile::Kind::TooLong)
+            problem = file.Name() + ":" + std::to_string(line.number) + ": not a \"[section]\" or \"key = value\" line";
+    }
     for (const std::string& name : problem.empty() ? file.Sections() : std::vector<std::string>{}) {
         MachineAudits& machine = audits.machines_[name];
         for (const auto& [key, member] : kCountKeys)

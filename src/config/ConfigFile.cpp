@@ -52,8 +52,12 @@ std::string Line(const std::string& numberText) { return numberText + " \r\n"; }
 }  // namespace
 
 namespace {
-// An installed program lives in a folder the user cannot write to.
-bool Installed() { return files::FolderExists(files::ProgramFolder()) && !files::FolderWritable(files::ProgramFolder()); }
+// An installed program: the install marked its folder (root can write there too, but the package's files
+// are not the user's), or a folder the user cannot write to.
+bool Installed() {
+    if (files::FileExists(files::InProgramFolder("\\" + machine_files::kInstalledMark))) return true;
+    return files::FolderExists(files::ProgramFolder()) && !files::FolderWritable(files::ProgramFolder());
+}
 }  // namespace
 
 namespace {

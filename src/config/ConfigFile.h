@@ -8,8 +8,8 @@
 
 namespace config {
 
-// Where the settings are saved: program folder + "\lumdrv.cfg" when the user may write there; otherwise
-// (an installed program) lumdrv.cfg in the user's configuration folder.
+// Where the settings are saved: program folder + "\lumdrv.cfg" when the user may write there and the
+// program is not installed; otherwise lumdrv.cfg in the user's configuration folder, root's too.
 std::string ConfigPath();
 // Where the settings are read from: the saved file, or the installed default while the user has none.
 std::string ConfigReadPath();

@@ -16,7 +16,7 @@ bool IsGuid(const std::string& text) {
 // A binding of an axis or button ("GUID axis 0", `kind` "axis" or "button"); an empty text binds nothing.
 IniKey<ControlsSettings> Binding(std::string key, DeviceBinding ControlsSettings::*member, const std::string& kind) {
     return Key(
-        "controls", std::move(key), member, DeviceBinding{}, "a device GUID, \"" + kind + "\" and a number",
+        "controls", std::move(key), member, DeviceBinding{}, "a device GUID, \"" + kind + "\" and its number",
         [kind](const std::string& text) { return ParseBinding(text, kind); },
         [kind](const DeviceBinding& binding) { return BindingText(binding, kind); });
 }
@@ -43,11 +43,14 @@ input::AxisShape ControlsSettings::SteerShape() const {
 }
 
 const IniTable<ControlsSettings> kControlsKeys = {
-    Binding("steer", &ControlsSettings::steer, "axis"),
+    Binding("steer", &ControlsSettings::steer, "axis").About("The steering axis of a wheel or stick"),
     Choice("controls", "steer_mode", &ControlsSettings::steerMode, SteerMode::Absolute,
-           {{"absolute", SteerMode::Absolute}, {"rate", SteerMode::Rate}}),
-    Number("controls", "steer_range", &ControlsSettings::steerRange, 270.0, 30.0, 1080.0),
-    Number("controls", "steer_speed", &ControlsSettings::steerSpeed, 180.0, 10.0, 2000.0),
+           {{"absolute", SteerMode::Absolute}, {"rate", SteerMode::Rate}})
+        .About("How the axis steers (absolute: the wheel follows it, for a wheel; rate: it turns the wheel, for a stick)"),
+    Number("controls", "steer_range", &ControlsSettings::steerRange, 270.0, 30.0, 1080.0)
+        .About("The wheel's turn from lock to lock in degrees, absolute mode"),
+    Number("controls", "steer_speed", &ControlsSettings::steerSpeed, 180.0, 10.0, 2000.0)
+        .About("Degrees a second at full deflection, rate mode"),
     Key("controls", "steer_dead_zone", &ControlsSettings::steerDeadZone, std::optional<double>(),
         "auto or a number from 0 to 0.9",
         [](const std::string& text) -> std::optional<std::optional<double>> {
@@ -55,19 +58,24 @@ const IniTable<ControlsSettings> kControlsKeys = {
             if (auto value = ParseDecimal(text, 0, 0.9)) return value;
             return std::nullopt;
         },
-        [](const std::optional<double>& value) { return value ? DecimalText(*value) : std::string("auto"); }),
-    Number("controls", "steer_saturation", &ControlsSettings::steerSaturation, 1.0, 0.1, 1.0),
-    YesNo("controls", "steer_reverse", &ControlsSettings::steerReverse, false),
-    Number("controls", "steer_sensitivity", &ControlsSettings::steerSensitivity, 1.0, 0.1, 10.0),
-    Binding("coin", &ControlsSettings::coin, "button"),
-    Binding("start", &ControlsSettings::start, "button"),
-    Binding("view", &ControlsSettings::view, "button"),
-    Binding("exit", &ControlsSettings::exit, "button"),
+        [](const std::optional<double>& value) { return value ? DecimalText(*value) : std::string("auto"); })
+        .About("The part of the axis's travel around its centre that counts as the centre"),
+    Number("controls", "steer_saturation", &ControlsSettings::steerSaturation, 1.0, 0.1, 1.0)
+        .About("The part of the travel at which the steering is full"),
+    YesNo("controls", "steer_reverse", &ControlsSettings::steerReverse, false).About("The steering turns the other way"),
+    Number("controls", "steer_sensitivity", &ControlsSettings::steerSensitivity, 1.0, 0.1, 10.0)
+        .About("How much the axis's movement counts"),
+    Binding("coin", &ControlsSettings::coin, "button").About("The button that inserts a coin"),
+    Binding("start", &ControlsSettings::start, "button").About("The button that starts the ride"),
+    Binding("view", &ControlsSettings::view, "button").About("The button that changes the view"),
+    Binding("exit", &ControlsSettings::exit, "button").About("The button that quits"),
 };
 
 const IniTable<CabinetSettings> kCabinetKeys = {
-    YesNo("cabinet", "input_without_focus", &CabinetSettings::inputWithoutFocus, false),
-    YesNo("cabinet", "hold_to_exit", &CabinetSettings::holdToExit, false),
+    YesNo("cabinet", "input_without_focus", &CabinetSettings::inputWithoutFocus, false)
+        .About("Joysticks are heard while the window does not have the focus"),
+    YesNo("cabinet", "hold_to_exit", &CabinetSettings::holdToExit, false)
+        .About("The exit key and button must be held two seconds to quit"),
 };
 
 SettingsGroup ControllersGroup() {
@@ -91,8 +99,7 @@ SettingsGroup ControllersGroup() {
     group.shapeAxis = [write = group.write](const std::vector<std::string>& values, double position) {
         IniFile edited;
         if (write(edited, values)) return position;  // a field that does not fit: no shape to show yet
-        std::ostringstream ignored;
-        return input::Shape(position, ReadSettings(edited, kControlsKeys, ignored).SteerShape());
+        return input::Shape(position, ReadSettings(edited, kControlsKeys).SteerShape());
     };
     return group;
 }

@@ -47,31 +47,37 @@ const IniTable<DisplaySettings> kDisplayKeys = {
     Choice("display", "mode", &DisplaySettings::mode, DisplayMode::Windowed,
            {{"windowed", DisplayMode::Windowed},
             {"borderless", DisplayMode::Borderless},
-            {"exclusive", DisplayMode::Exclusive}}),
-    Text("display", "screen", &DisplaySettings::screen, std::string("0")),
+            {"exclusive", DisplayMode::Exclusive}})
+        .About("How the game shows (borderless fills the screen in the desktop's mode)"),
+    Text("display", "screen", &DisplaySettings::screen, std::string("0"))
+        .About("The screen to play on, by its number from 0 or a part of its name"),
     Choice("display", "screenshot_key", &DisplaySettings::screenshotKey, static_cast<uint16_t>(kVirtualKeyF1 + 11),
-           FunctionKeyWords()),
-    YesNo("display", "pacing", &DisplaySettings::pacing, true),
+           FunctionKeyWords(), "F1 to F24 or none")
+        .About("The key that saves a screenshot"),
+    YesNo("display", "pacing", &DisplaySettings::pacing, true)
+        .About("Frames wait for the screen's refresh (no only for measuring)"),
     Key("display", "window_size", &DisplaySettings::windowSize, WindowSize{},
         "a width x height from " + WindowSizeText(kSmallestWindow) + " to " + WindowSizeText(kLargestWindow),
-        ParseWindowSize, WindowSizeText),
-    YesNo("display", "remember_window", &DisplaySettings::rememberWindow, false),
+        ParseWindowSize, WindowSizeText)
+        .About("The window's size when the game plays in a window"),
+    YesNo("display", "remember_window", &DisplaySettings::rememberWindow, false)
+        .About("The window's size and place are kept here when the game ends"),
     Key("display", "window_position", &DisplaySettings::windowPosition, WindowPosition{},
-        "centred or x,y", ParseWindowPosition, WindowPositionText),
-    YesNo("display", "key_hints", &DisplaySettings::keyHints, false),
+        "centred or x,y", ParseWindowPosition, WindowPositionText)
+        .About("Where the window's top-left corner goes on the desktop"),
+    YesNo("display", "key_hints", &DisplaySettings::keyHints, false)
+        .About("Attract mode shows a line naming the keys and buttons as they are bound"),
 };
 
-DisplaySettings ReadDisplaySettings(const IniFile& file, std::ostream& warnings) {
-    return ReadSettings(file, kDisplayKeys, warnings);
-}
+DisplaySettings ReadDisplaySettings(const IniFile& file) { return ReadSettings(file, kDisplayKeys); }
 
 std::optional<std::string> SaveWindowPlace(const std::string& path, WindowSize size, window::Point position) {
     std::ostringstream reported;  // the file's faults were reported when the game started
     IniFile file = IniFile::Load(path, reported);
-    DisplaySettings settings = ReadDisplaySettings(file, reported);
+    DisplaySettings settings = ReadDisplaySettings(file);
     settings.windowSize = size;
     settings.windowPosition = {false, position};
-    WriteSettings(file, kDisplayKeys, settings);
+    WriteSettings(file, kDisplayKeys, settings, {"window_size", "window_position"});
     return file.Save(path);
 }
 

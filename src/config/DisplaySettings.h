@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,8 +56,8 @@ inline constexpr uint16_t kVirtualKeyF1 = 0x70;
 // The words of a key setting that takes a function key: "none" (0), then F1 to F24 with their virtual-key codes.
 std::vector<std::pair<std::string, uint16_t>> FunctionKeyWords();
 
-// The display settings of `file`, with a line on `warnings` for each value that does not fit.
-DisplaySettings ReadDisplaySettings(const IniFile& file, std::ostream& warnings);
+// The display settings of `file`.
+DisplaySettings ReadDisplaySettings(const IniFile& file);
 
 // Writes the window's size and place into the extra settings file at `path` (keeping the rest of it);
 // the system's description of a failure, or nothing.

@@ -37,23 +37,17 @@ IniFile IniFile::Load(const std::string& path, std::ostream& warnings) {
     const files::TextFile read = files::ReadTextFile(path);
     if (!read.problem.empty())
         warnings << name << ": cannot be read (" << read.problem << "); the extra settings keep their defaults\n";
-    IniFile file = Parse(read.text.value_or(""), name, warnings);
+    IniFile file = Parse(read.text.value_or(""), name);
     file.unread_ = !read.problem.empty();
     return file;
 }
 
-IniFile IniFile::Parse(const std::string& text, const std::string& name, std::ostream& warnings) {
+IniFile IniFile::Parse(const std::string& text, const std::string& name) {
     IniFile file;
     file.name_ = name;
     file.lines_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t section = 0;
     size_t start = 0;
-    // A file of nothing but bad lines is reported in a few lines, not one for each.
-    constexpr int kMaxReportedLines = 10;
-    int badLines = 0;
-    const auto report = [&](int number, const std::string& problem) {
-        if (++badLines <= kMaxReportedLines) warnings << name << ":" << number << ": " << problem << "; ignored\n";
-    };
     for (int number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -70,7 +64,7 @@ IniFile IniFile::Parse(const std::string& text, const std::string& name, std::os
         };
         const size_t equals = content.find('=');
         if (whole.size() > kMaxIniLineBytes) {
-            report(number, "a line longer than " + std::to_string(kMaxIniLineBytes) + " bytes");
+            line.kind = Kind::TooLong;
             // A section begun on such a line is one no key is found in.
             if (!content.empty() && content.front() == '[') {
                 section = file.sections_.size();
@@ -87,22 +81,20 @@ IniFile IniFile::Parse(const std::string& text, const std::string& name, std::os
             line.key = spanOf(TrimmedPart(content.substr(0, equals)));
             line.value = spanOf(TrimmedPart(content.substr(equals + 1)));
         } else {
-            report(number, "not a \"[section]\" or \"key = value\" line");
+            line.kind = Kind::Bad;
         }
         line.section = section;
         file.lines_.push_back(std::move(line));
     }
-    if (badLines > kMaxReportedLines)
-        warnings << name << ": " << badLines - kMaxReportedLines << " more lines that are not settings; ignored\n";
     return file;
 }
 
 std::optional<IniValue> IniFile::Find(std::string_view section, std::string_view key) const {
     for (auto run = runValues_.rbegin(); run != runValues_.rend(); ++run)
-        if (IniNamesMatch(run->section, section) && IniNamesMatch(run->key, key)) return IniValue{run->value, run->origin};
+        if (IniNamesMatch(run->section, section) && IniNamesMatch(run->key, key)) return IniValue{run->value, run->origin, 0};
     for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
         if (line->kind == Kind::Entry && IniNamesMatch(SectionOf(*line), section) && IniNamesMatch(Part(*line, line->key), key))
-            return IniValue{std::string(Part(*line, line->value)), name_ + ":" + std::to_string(line->number)};
+            return IniValue{std::string(Part(*line, line->value)), name_ + ":" + std::to_string(line->number), line->number};
     }
     return std::nullopt;
 }
@@ -126,12 +118,15 @@ bool IniFile::Contains(std::string_view section, std::string_view key) const {
 
 IniFile::Line IniFile::EntryLine(std::string_view key, std::string_view value, size_t section) {
     const auto keySize = static_cast<uint32_t>(key.size());
-    return Line{std::string(key) + " = " + std::string(value), Kind::Entry, 0, section, Span{0, keySize},
-                Span{keySize + 3, static_cast<uint32_t>(value.size())}};
+    const std::string text = std::string(key) + (value.empty() ? " =" : " = " + std::string(value));
+    const auto valueSize = static_cast<uint32_t>(value.size());
+    return Line{text, Kind::Entry, 0, section, Span{0, keySize}, Span{static_cast<uint32_t>(text.size()) - valueSize, valueSize}};
 }
 
-void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    auto inSection = [&](const Line& line) { return line.kind != Kind::Other && IniNamesMatch(SectionOf(line), section); };
+void IniFile::Set(std::string_view section, std::string_view key, std::string_view value, std::string_view comment) {
+    auto inSection = [&](const Line& line) {
+        return (line.kind == Kind::Section || line.kind == Kind::Entry) && IniNamesMatch(SectionOf(line), section);
+    };
     auto entry = std::find_if(lines_.rbegin(), lines_.rend(), [&](const Line& line) {
         return inSection(line) && line.kind == Kind::Entry && IniNamesMatch(Part(line, line.key), key);
     });
@@ -141,16 +136,24 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
         entry->number = number;
         return;
     }
+    const auto withComment = [&](size_t in) {
+        std::vector<Line> added;
+        if (!comment.empty()) added.push_back(Line{std::string(comment), Kind::Other, 0, in, {}, {}});
+        added.push_back(EntryLine(key, value, in));
+        return added;
+    };
     auto last = std::find_if(lines_.rbegin(), lines_.rend(), inSection);
     if (last != lines_.rend()) {
-        lines_.insert(last.base(), EntryLine(key, value, last->section));
+        const std::vector<Line> added = withComment(last->section);
+        lines_.insert(last.base(), added.begin(), added.end());
         return;
     }
     if (!lines_.empty() && !TrimmedPart(lines_.back().text).empty()) lines_.push_back(Line{});
-    const size_t added = sections_.size();
+    const size_t newSection = sections_.size();
     sections_.emplace_back(section);
-    lines_.push_back(Line{"[" + std::string(section) + "]", Kind::Section, 0, added, {}, {}});
-    lines_.push_back(EntryLine(key, value, added));
+    lines_.push_back(Line{"[" + std::string(section) + "]", Kind::Section, 0, newSection, {}, {}});
+    const std::vector<Line> added = withComment(newSection);
+    lines_.insert(lines_.end(), added.begin(), added.end());
 }
 
 void IniFile::SetForThisRun(std::string_view section, std::string_view key, std::string_view value,

@@ -20,6 +20,7 @@ constexpr size_t kMaxIniLineBytes = 4096;
 struct IniValue {
     std::string text;
     std::string origin;
+    int line = 0;  // its line in the file; 0 for a value for this run
 };
 
 // The text without the blanks and tabs around it.
@@ -32,11 +33,11 @@ class IniFile {
 public:
     IniFile() = default;
     // Reads the file. A file that is not there gives an empty document, silently; one that cannot be read
-    // (or is larger than the program reads) or holds lines that are not settings gives a line on `warnings`
-    // for each, and the rest is used.
+    // (or is larger than the program reads) gives a line on `warnings` and an empty document. Lines that are
+    // not settings are kept as they are and skipped (see ExtraSettings.h for their report).
     static IniFile Load(const std::string& path, std::ostream& warnings);
-    // The document held in `text`; `name` stands for the file in origins and warnings.
-    static IniFile Parse(const std::string& text, const std::string& name, std::ostream& warnings);
+    // The document held in `text`; `name` stands for the file in origins and reports.
+    static IniFile Parse(const std::string& text, const std::string& name);
 
     // The file's name as messages give it.
     const std::string& Name() const { return name_; }
@@ -51,8 +52,8 @@ public:
     bool Contains(std::string_view section, std::string_view key) const;
 
     // Changes the key's line in place, or adds the key after the last line of its section (the section
-    // is added at the end when the file has none).
-    void Set(std::string_view section, std::string_view key, std::string_view value);
+    // is added at the end when the file has none), under `comment` when one is given.
+    void Set(std::string_view section, std::string_view key, std::string_view value, std::string_view comment = {});
 
     // A value for this run only (a command-line option): Find gives it, Text and Save never write it.
     void SetForThisRun(std::string_view section, std::string_view key, std::string_view value,
@@ -66,8 +67,9 @@ public:
     // file that was there but could not be read is never written over.
     std::optional<std::string> Save(const std::string& path) const;
 
-private:
-    enum class Kind { Other, Section, Entry };
+    // The lines as read and set, for reports. Other: a comment or a blank line; Bad: neither a section nor a
+    // setting; TooLong: longer than kMaxIniLineBytes, not read.
+    enum class Kind { Other, Section, Entry, Bad, TooLong };
     // A part of a line's text: where it begins and how long it is.
     struct Span {
         uint32_t begin = 0, size = 0;
@@ -79,14 +81,19 @@ private:
         size_t section = 0;   // the section the line is in (a section line: its own), in sections_
         Span key, value;      // entries only
     };
+    const std::vector<Line>& Lines() const { return lines_; }
+    const std::string& SectionOf(const Line& line) const { return sections_[line.section]; }
+    static std::string_view Part(const Line& line, Span span) { return std::string_view(line.text).substr(span.begin, span.size); }
+
+    // A value for this run: section, key, value and the option that gave it.
     struct RunValue {
         std::string section, key, value, origin;
     };
+    const std::vector<RunValue>& RunValues() const { return runValues_; }
 
-    const std::string& SectionOf(const Line& line) const { return sections_[line.section]; }
+private:
     // An entry line as Set writes it.
     static Line EntryLine(std::string_view key, std::string_view value, size_t section);
-    static std::string_view Part(const Line& line, Span span) { return std::string_view(line.text).substr(span.begin, span.size); }
 
     std::string name_;
     bool unread_ = false;  // the file is there but was not read

@@ -40,10 +40,16 @@ std::string DecimalText(double value) {
     return std::string(text, result.ptr);
 }
 
-void WarnBadValue(std::ostream& warnings, const IniValue& value, const std::string& section,
-                  const std::string& key, const std::string& expected, const std::string& defaultText) {
-    warnings << value.origin << ": [" << section << "] " << key << " = \"" << text::Quoted(value.text) << "\" is not "
-             << expected << "; using " << defaultText << "\n";
+std::string ListText(const std::vector<std::string>& words, const std::string& last) {
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " " + last + " " : ", ") + words[i];
+    return text;
+}
+
+std::string CommentLine(const std::string& comment, const std::string& expected, const std::string& defaultText) {
+    return "# " + comment + (comment.empty() ? "" : ": ") + expected + "; default " +
+           (defaultText.empty() ? "empty" : defaultText) + ".";
 }
 
 }  // namespace config

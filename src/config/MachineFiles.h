@@ -11,6 +11,8 @@ inline const std::string kDefaultGame = "lumdrv";
 // The settings files, beside the program or in the user's configuration folder.
 inline const std::string kConfigFile = "lumdrv.cfg";
 inline const std::string kExtraSettingsFile = "lumdrv.ini";
+// Written beside an installed program by the install: its settings are then each user's own.
+inline const std::string kInstalledMark = "lumdrv.installed";
 
 // "\models\" + machine name + part folder.
 inline const std::string kModelsFolder = "\\models\\";

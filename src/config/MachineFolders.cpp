@@ -9,6 +9,11 @@ std::string InMachineFolders(const std::string& relativePath) {
     return files::EntryExists(own) ? own : files::InProgramFolder(relativePath);
 }
 
+std::string NoSuchMachineText(const std::string& gameName) {
+    return "no machine \"" + gameName + "\" in " + files::UserDataFolder() + "/models or " + files::ProgramFolder() +
+           "/models";
+}
+
 Place PlaceOf(const std::string& path) {
     if (files::IsInsideFolder(path, files::UserDataFolder())) return Place::UserFolder;
     if (files::IsInsideFolder(path, files::ProgramFolder())) return Place::ProgramFolder;

@@ -19,6 +19,10 @@ enum class Place { UserFolder, ProgramFolder, Neither };
 // is in neither).
 std::string InMachineFolders(const std::string& relativePath);
 
+// Where a machine of that name was looked for and not found, as one line's text: "no machine \"x\" in
+// USER/models or PROGRAM/models".
+std::string NoSuchMachineText(const std::string& gameName);
+
 // The machine folder the path lies in, with "." , ".." and symbolic links followed: a name leading out of
 // both (a texture named "..\..\x", a link to elsewhere) lies in neither.
 Place PlaceOf(const std::string& path);

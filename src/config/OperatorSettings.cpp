@@ -49,13 +49,16 @@ std::string QuietHoursText(const QuietHours& hours) {
 }
 
 const IniTable<OperatorSettings> kOperatorKeys = {
-    YesNo("operator", "free_play", &OperatorSettings::freePlay, false),
-    Whole("operator", "coins_per_ride", &OperatorSettings::coinsPerRide, 1, 1, 9),
-    Whole("operator", "attract_volume", &OperatorSettings::attractVolume, 100, 0, 100),
+    YesNo("operator", "free_play", &OperatorSettings::freePlay, false).About("Rides start without a coin"),
+    Whole("operator", "coins_per_ride", &OperatorSettings::coinsPerRide, 1, 1, 9).About("The coins a ride costs"),
+    Whole("operator", "attract_volume", &OperatorSettings::attractVolume, 100, 0, 100)
+        .About("The music's volume in attract mode, in percent"),
     Key("operator", "quiet_hours", &OperatorSettings::quietHours, QuietHours{}, "empty or a span such as 22:00-08:00",
-        ParseQuietHours, QuietHoursText),
+        ParseQuietHours, QuietHoursText)
+        .About("The hours in which attract mode plays no music"),
     Choice("operator", "service_key", &OperatorSettings::serviceKey, static_cast<uint16_t>(kVirtualKeyF1 + 1),
-           FunctionKeyWords()),
+           FunctionKeyWords(), "F1 to F24 or none")
+        .About("The key that shows the audits"),
 };
 
 }  // namespace config

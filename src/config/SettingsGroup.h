@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,10 +44,8 @@ SettingsGroup SettingsGroupOf(std::string caption, const IniTable<Settings>& tab
         group.layout.fields.push_back(field);
         if (field.kind == dialogs::Field::Kind::Choice) group.layout.fields.back().words = keys.back()->words;
     }
-    auto current = [&table](const IniFile& file) {
-        std::ostringstream warnings;  // the game reports values that do not fit; the dialog shows the defaults
-        return ReadSettings(file, table, warnings);
-    };
+    // Values that do not fit show as the defaults (the game reports them).
+    auto current = [&table](const IniFile& file) { return ReadSettings(file, table); };
     group.read = [keys, current](const IniFile& file) {
         const Settings settings = current(file);
         std::vector<std::string> values;

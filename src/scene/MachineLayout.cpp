@@ -71,7 +71,8 @@ TextureSize ImageFileSize(const std::string& path) {
     const size_t bar = info.find('|');
     if (bar != std::string::npos)
         return {static_cast<uint32_t>(std::stoul(info.substr(0, bar))), static_cast<uint32_t>(std::stoul(info.substr(bar + 1)))};
-    const gfx::Image image = gfx::DecodeImage(gfx::ReadFileBytes(path), path);
+    const std::string file = files::Resolve(path);  // as it stands on disk, for reading and for error texts
+    const gfx::Image image = gfx::DecodeImage(gfx::ReadFileBytes(file), file);
     return {static_cast<uint32_t>(image.width), static_cast<uint32_t>(image.height)};
 }
 

@@ -11,13 +11,13 @@ namespace MainModule {
 namespace {
 
 const std::vector<CommandOption> kOptions = {
-    {"--help", "", "show this help and end"},
+    {"--help", "", "show this help and end (-h too)"},
     {"--version", "", "show the program's name and version and end"},
     {"--fullscreen", "", "fill the screen without a frame, in the desktop's mode", "display", "mode", "borderless"},
     {"--windowed", "", "play in a window", "display", "mode", "windowed"},
     {"--screen", "N", "play on screen N (a number from 0, or a part of the screen's name)", "display", "screen"},
     {"--check", "", "check MACHINE's files as the game would load them, without playing; status 0 when it plays"},
-    {"--json", "", "with --check or --audits: print as JSON"},
+    {"--json", "", "with --check or --audits: print as JSON", "", "", "", {"--check", "--audits"}},
     {"--new", "", "copy the built-in machine into your machines folder as MACHINE, ready to edit"},
     {"--audits", "", "show the coins, rides and times counted for MACHINE (without one: for every machine)"},
 };
@@ -27,10 +27,42 @@ const CommandOption* FindOption(const std::vector<CommandOption>& options, std::
     return option == options.end() ? nullptr : &*option;
 }
 
-bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0; }
-
 std::string OptionWithArgument(const CommandOption& option) {
     return std::string(option.name) + (option.argument.empty() ? "" : "=" + std::string(option.argument));
+}
+
+bool IsOption(const std::string& argument) { return argument.rfind("--", 0) == 0 || argument == "-h"; }
+
+// What is wrong with one option as written, or nothing.
+std::string OptionError(const CommandOption* option, const std::string& name, bool hasValue) {
+    if (!option) return "unknown option '" + text::Quoted(name) + "'";
+    if (option->argument.empty() && hasValue) return "option '" + name + "' takes no value";
+    if (!option->argument.empty() && !hasValue)
+        return "option '" + name + "' needs a value: " + OptionWithArgument(*option);
+    return "";
+}
+
+// What is wrong with the options given together, or nothing: two that set the same setting, one given
+// without the option it needs.
+std::string CombinationError(const CommandLine& command, const std::vector<CommandOption>& options) {
+    for (size_t i = 0; i < command.settings.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const auto& a = command.settings[j];
+            const auto& b = command.settings[i];
+            const std::string nameA = a.option.substr(0, a.option.find('='));
+            const std::string nameB = b.option.substr(0, b.option.find('='));
+            if (a.section == b.section && a.key == b.key && nameA != nameB)
+                return "options '" + nameA + "' and '" + nameB + "' cannot go together";
+        }
+    for (const std::string& name : command.given) {
+        const CommandOption* option = FindOption(options, name);
+        const auto given = [&](std::string_view other) { return command.Has(other); };
+        if (option->needs.empty() || std::any_of(option->needs.begin(), option->needs.end(), given)) continue;
+        std::string needed;
+        for (const auto& other : option->needs) needed += (needed.empty() ? "" : " or ") + std::string(other);
+        return "option '" + name + "' needs " + needed;
+    }
+    return "";
 }
 
 std::string UsageText() {
@@ -46,7 +78,7 @@ std::string HelpText() {
         "Plays a coin-operated electro-mechanical driving machine of the 1960s in 3D. MACHINE is a name,\n"
         "or a path such as roms/name.zip whose file name up to its first \".\" is the name; without one,\n"
         "the built-in machine \"lumdrv\" plays. \"-cfg\" opens the settings dialog instead.\n"
-        "\nOptions (before the machine):\n";
+        "\nOptions (before or after the machine):\n";
     size_t width = 0;
     for (const auto& option : kOptions) width = std::max(width, OptionWithArgument(option).size());
     for (const auto& option : kOptions) {
@@ -76,7 +108,7 @@ std::string HelpText() {
         "  machines       " + files::UserDataFolder() + "/models/NAME/, then\n"
         "                 " + files::ProgramFolder() + "/models/NAME/, each with graphics/, music/ and \"sound fx/\"\n"
         "\nExit status: 0 when the player quits (or --check finds that the machine plays), 1 when the machine cannot\n"
-        "run, 2 for a wrong option.\n";
+        "run, 2 for a wrong option or options that do not go together.\n";
     return text;
 }
 
@@ -92,28 +124,25 @@ bool CommandLine::Has(std::string_view option) const {
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std::vector<CommandOption>& options) {
     CommandLine command;
-    size_t next = 0;
-    for (; next < arguments.size() && IsOption(arguments[next]); ++next) {
-        const std::string& argument = arguments[next];
+    std::vector<std::string> machine;
+    for (const std::string& argument : arguments) {
+        if (!IsOption(argument)) {
+            machine.push_back(argument);
+            continue;
+        }
         const size_t equals = argument.find('=');
-        const std::string name = argument.substr(0, equals);
+        const std::string name = argument == "-h" ? "--help" : argument.substr(0, equals);
         const CommandOption* option = FindOption(options, name);
-        if (!option) {
-            command.error = "unknown option '" + text::Quoted(name) + "'";
-            return command;
-        }
-        if (option->argument.empty() != (equals == std::string::npos)) {
-            command.error = option->argument.empty() ? "option '" + name + "' takes no value"
-                                                     : "option '" + name + "' needs a value: " + OptionWithArgument(*option);
-            return command;
-        }
+        command.error = OptionError(option, name, equals != std::string::npos);
+        if (!command.error.empty()) return command;
         command.given.push_back(name);
         if (!option->key.empty()) {
             const std::string value = option->value.empty() ? argument.substr(equals + 1) : std::string(option->value);
             command.settings.push_back({std::string(option->section), std::string(option->key), value, text::Quoted(argument)});
         }
     }
-    for (size_t i = next; i < arguments.size(); ++i) command.machineArguments += (i > next ? " " : "") + arguments[i];
+    command.error = CombinationError(command, options);
+    for (size_t i = 0; i < machine.size(); ++i) command.machineArguments += (i ? " " : "") + machine[i];
     return command;
 }
 

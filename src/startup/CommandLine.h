@@ -1,6 +1,7 @@
 #pragma once
-// The command line: options first, each "--name" or "--name=value", then the machine's name or a launcher's
-// path, read as it always was ("-cfg" opens the settings dialog; see GameName.h).
+// The command line: options, each "--name" or "--name=value" ("-h" stands for "--help"), before or after the
+// machine's name or a launcher's path, which is read as it always was ("-cfg" opens the settings dialog;
+// see GameName.h).
 
 #include <optional>
 #include <ostream>
@@ -22,6 +23,7 @@ struct CommandOption {
     std::string_view section = {};
     std::string_view key = {};
     std::string_view value = {};
+    std::vector<std::string_view> needs = {};  // other options this one is given only with (any one of them)
 };
 
 // The options, in the order the help lists them.
@@ -33,8 +35,8 @@ struct CommandLine {
     };
     std::vector<std::string> given;  // the names of the options given
     std::vector<Setting> settings;   // the lumdrv.ini values they give for this run
-    std::string machineArguments;    // the arguments after the options, joined by blanks
-    std::string error;               // what is wrong with the first option that is wrong
+    std::string machineArguments;    // the arguments that are not options, joined by blanks
+    std::string error;               // what is wrong with the first option that is wrong, or with two together
     bool Has(std::string_view option) const;
 };
 
@@ -46,7 +48,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments,
 void ApplyForThisRun(const CommandLine& command, config::IniFile& file);
 
 // Answers the command lines that end at once, with the exit status: the help or the version on `out`
-// (status 0); a wrong option named on `err` with the usage (status 2). Nothing for every other command line.
+// (status 0); a wrong option, or two that do not go together, named on `err` with the usage (status 2).
+// Nothing for every other command line.
 std::optional<int> AnswerAtOnce(const CommandLine& command, std::ostream& out, std::ostream& err);
 
 }  // namespace MainModule

@@ -12,6 +12,7 @@
 #include "platform/errors/PlatformError.h"
 #include "platform/files/Files.h"
 #include "platform/gfx/D3DX.h"
+#include "platform/gfx/xfile/XFileError.h"
 #include "platform/text/OutsideText.h"
 #include "scene/MachineLayout.h"
 #include "startup/JsonText.h"
@@ -29,6 +30,11 @@ public:
     }
 
     MachineReport Run() {
+        if (!files::EntryExists(InMachineFolders(kModelsFolder + gameName_))) {
+            report_.problems.push_back({files::Resolve(files::UserDataFolder() + kModelsFolder + gameName_), std::nullopt,
+                                        NoSuchMachineText(gameName_) + ": the game ends at once with status 1", true});
+            return report_;
+        }
         CheckPart("wheel", scene::WheelPlace(), false);
         CheckPart("sign", scene::SignPlace(), false);
         const std::optional<std::string> cabinetFolder = CheckPart("cabinet", scene::CabinetPlace(gameName_), true);
@@ -60,11 +66,27 @@ private:
         report_.files.push_back({role, files::FileExists(path) ? files::Resolve(path) : "", PlaceText(path, own), about});
         if (files::FileExists(path)) used_.insert(Canonical(path));
     }
+    // A problem with the file at `path`; one that is not there is named where the game looks first.
     void Problem(const std::string& path, std::optional<int> number, const std::string& text, bool stops) {
-        report_.problems.push_back({files::Resolve(path), number, text, stops});
+        report_.problems.push_back({files::Resolve(files::EntryExists(path) ? path : FirstLookedAt(path)), number, text, stops});
     }
     void Error(const std::string& path, const platform::PlatformError& error) {
         Problem(path, error.Number(), error.Description(), true);
+        if (const auto* bad = dynamic_cast<const gfx::xfile::XFileError*>(&error)) {
+            report_.problems.back().line = bad->Where().line;
+            report_.problems.back().column = bad->Where().column;
+        }
+    }
+    // The game looks for a machine's file in the user's folder before the program folder.
+    static std::string FirstLookedAt(const std::string& path) {
+        const std::string program = files::ProgramFolder();
+        if (path.rfind(program, 0) != 0 || PlaceOf(path) == Place::UserFolder) return path;
+        return files::UserDataFolder() + path.substr(program.size());
+    }
+    // A path that ends in a name taken from a file shows that name quoted.
+    static void QuoteLastName(std::string& path, const std::string& name) {
+        if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+            path = path.substr(0, path.size() - name.size()) + text::Quoted(name);
     }
     static std::string Canonical(const std::string& path) {
         std::error_code error;
@@ -117,10 +139,9 @@ private:
         if (!backglass && !scene::TextureFileExists(path)) {
             report_.files.push_back({role, "", "missing", text::Quoted(name)});
             // The name comes from the mesh file and may be of any length: the path quotes it as any outside text.
-            const std::string shown = files::Resolve(path.substr(0, path.size() - name.size())) + text::Quoted(name);
-            report_.problems.push_back({shown, std::nullopt,
-                                        "texture " + text::Quoted(name) + " is found in neither folder: its material is drawn untextured",
-                                        false});
+            Problem(InMachineFolders(folder + name), std::nullopt,
+                    "texture " + text::Quoted(name) + " is found in neither folder: its material is drawn untextured", false);
+            QuoteLastName(report_.problems.back().path, name);
             return;
         }
         // A backglass image found nowhere is still loaded, at its file's own size.
@@ -237,9 +258,12 @@ void PrintReport(const MachineReport& report, std::ostream& out) {
     for (const auto& file : report.files)
         out << file.role << ": " << file.place << (file.path.empty() ? "" : " " + file.path)
             << (file.about.empty() ? "" : " (" + file.about + ")") << "\n";
-    for (const auto& problem : report.problems)
-        out << (problem.stopsTheGame ? "error: " : "warning: ") << problem.path << ": " << ProblemText(problem) << "\n";
-    out << report.problems.size() << " problems; " << (report.Plays() ? "the machine plays" : "the machine does not play")
+    for (const auto& problem : report.problems) {
+        out << (problem.stopsTheGame ? "error: " : "warning: ") << problem.path;
+        if (problem.line) out << ":" << problem.line << ":" << problem.column;
+        out << ": " << ProblemText(problem) << "\n";
+    }
+    out << report.problems.size() << (report.problems.size() == 1 ? " problem; " : " problems; ") << (report.Plays() ? "the machine plays" : "the machine does not play")
         << "\n";
 }
 
@@ -258,7 +282,9 @@ void PrintReportJson(const MachineReport& report, std::ostream& out) {
         const auto& problem = report.problems[i];
         out << (i ? ",\n  " : "\n  ") << "{\"path\": " << JsonText(problem.path) << ", \"error\": "
             << (problem.errorNumber ? std::to_string(*problem.errorNumber) : "null") << ", \"text\": "
-            << JsonText(problem.text) << ", \"stops\": " << (problem.stopsTheGame ? "true" : "false") << "}";
+            << JsonText(problem.text) << ", \"stops\": " << (problem.stopsTheGame ? "true" : "false");
+        if (problem.line) out << ", \"line\": " << problem.line << ", \"column\": " << problem.column;
+        out << "}";
     }
     // Names on disk need not be UTF-8; JSON must be.
     out << "],\n \"not_utf8_replaced\": " << (replaced ? "true" : "false") << "}\n";

@@ -21,6 +21,7 @@ struct MachineProblem {
     std::optional<int> errorNumber;  // the error the game reports; none for what the game passes over
     std::string text;
     bool stopsTheGame = false;
+    int line = 0, column = 0;  // where in a text file reading stopped (a .x syntax error); 0 when not known
 };
 
 struct MachineReport {
@@ -30,7 +31,9 @@ struct MachineReport {
     bool Plays() const;
 };
 
-// Checks the machine `gameName` with textures limited to `maxTexSize` (the texture quality setting).
+// Checks the machine `gameName` with textures limited to `maxTexSize` (the texture quality setting). Paths
+// are written with "/"; a missing file is named where the game looks for it first. A machine the models
+// folders have no entry for is one problem that stops the game, as the game ends at once.
 MachineReport CheckMachine(const std::string& gameName, double maxTexSize);
 
 // One line per file, then one per problem, then the verdict.

@@ -5,6 +5,7 @@
 #include "config/Audits.h"
 #include "config/ConfigFile.h"
 #include "config/ControllerSettings.h"
+#include "config/ExtraSettings.h"
 #include "config/FrmCfg.h"
 #include "config/MachineFiles.h"
 #include "config/MachineFolders.h"
@@ -24,12 +25,13 @@ Outcome StartUp(Program& program, const CommandLine& commandLine) {
     config::loadcfg(program.settings);
     program.extraSettings = config::IniFile::Load(config::ExtraSettingsReadPath(), std::cerr);
     ApplyForThisRun(commandLine, program.extraSettings);
-    program.controls = config::ReadSettings(program.extraSettings, config::kControlsKeys, std::cerr);
-    program.cabinet = config::ReadSettings(program.extraSettings, config::kCabinetKeys, std::cerr);
-    program.operatorSettings = config::ReadSettings(program.extraSettings, config::kOperatorKeys, std::cerr);
+    config::ReportProblems(program.extraSettings, std::cerr);
+    program.controls = config::ReadSettings(program.extraSettings, config::kControlsKeys);
+    program.cabinet = config::ReadSettings(program.extraSettings, config::kCabinetKeys);
+    program.operatorSettings = config::ReadSettings(program.extraSettings, config::kOperatorKeys);
     const std::string command = CommandText(commandLine.machineArguments);
     if (command == "-cfg") return Outcome::SettingsDialog;
-    program.display = config::ReadDisplaySettings(program.extraSettings, std::cerr);
+    program.display = config::ReadDisplaySettings(program.extraSettings);
     program.gameName = GameNameFromCommand(command);
     if (!files::EntryExists(machine_files::InMachineFolders(machine_files::kModelsFolder + program.gameName)))
         return Outcome::NoModelEntry;
@@ -66,7 +68,10 @@ int Main(int argc, char** argv) {
         auto* program = new Program(window::WindowTimers());
         switch (StartUp(*program, commandLine)) {
             case Outcome::SettingsDialog: return config::RunSettingsDialog(program->settings, program->extraSettings);
-            case Outcome::NoModelEntry: return 1;  // silent: a launcher can tell from the status
+            case Outcome::NoModelEntry:
+                // No window and no box: a launcher tells from the status, a person from the one line.
+                std::cerr << "lumdrv: " << machine_files::NoSuchMachineText(program->gameName) << "\n";
+                return 1;
             case Outcome::Loading: break;
         }
         // The loading window opens the main window, whose load handler runs the game until the program ends.

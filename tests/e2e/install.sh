@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installing: "cmake --install" puts the program folder under lib/lumdrv with links in bin/ and games/, a
-# menu entry, the manual page and the software-centre metadata; the game starts through the link and
-# through the entry's command. Installed where the user cannot write, "-cfg" saves into the user's
-# configuration folder, the game started next reads that file, and the installed default stays as it was.
+# menu entry, the manual page, the guides and the software-centre metadata; the game starts through the link
+# and through the entry's command. Run as root, who may write anywhere, and as a user who cannot write there,
+# "-cfg" saves into the user's configuration folder, the game started next reads that file, and the installed
+# defaults stay as they were, byte for byte.
 source "$(dirname "$0")/lib/common.bash"
 
 build_dir=$(cd "$dist_source/.." && pwd)
@@ -22,6 +23,9 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "the install 
 [ -x "$prefix/lib/lumdrv/lumdrv" ] || fail "no program under lib/lumdrv"
 [ -f "$prefix/lib/lumdrv/models/lumdrv/cabinet/lumdrv.x" ] || fail "the machine was not installed"
 [ -f "$prefix/share/icons/hicolor/256x256/apps/lumdrv.png" ] || fail "no icon"
+[ -f "$prefix/share/doc/lumdrv/README.md" ] || fail "no README"
+[ -f "$prefix/share/doc/lumdrv/making-machines.md" ] || fail "no guide to making machines"
+[ -f "$prefix/lib/lumdrv/lumdrv.installed" ] || fail "the program folder is not marked as installed"
 desktop="$prefix/share/applications/lumdrv.desktop"
 [ -f "$desktop" ] || fail "no menu entry"
 command=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
@@ -44,6 +48,34 @@ start_program_at "$prefix/bin/lumdrv"
 play_and_quit Escape
 start_program_at env PATH="$prefix/bin:$PATH" "$command"
 play_and_quit Escape
+
+# "-cfg" started with $@ (a command that runs its arguments): opens More Settings (Alt+M) and saves it
+# (Alt+S), then "Save and Exit" (Alt+S); checks status 0.
+save_settings() {
+  local settings more
+  start_program_at "$@" "$prefix/bin/lumdrv" -cfg
+  settings=$(wait_for_window "^Game Settings$" 20) || fail "no settings window; stderr: $(cat "$work/err")"
+  sleep 0.5
+  xdotool windowfocus --sync "$settings"
+  xdotool key alt+m
+  more=$(wait_for_window "^More Settings$" 10) || fail "More Settings did not open"
+  xdotool windowfocus --sync "$more"
+  xdotool key alt+s
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "^More Settings$" >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool windowfocus --sync "$settings"
+  xdotool key --window "$settings" alt+s 2>/dev/null || true  # the window may be gone before the key comes up
+  xdotool keyup alt 2>/dev/null || true  # so that Alt is not left held down for the game after it
+  wait_for_exit 10 || fail "Save and Exit did not end the dialog; stderr: $(cat "$work/err")"
+  [ "$exit_status" = 0 ] || fail "Save and Exit ended with status $exit_status"
+}
+
+# As root, who could write over the installed files: the settings go to root's own folder all the same.
+root_home="$work/root"
+save_settings env HOME="$root_home" XDG_CONFIG_HOME="$root_home/config"
+cmp -s "$prefix/lib/lumdrv/lumdrv.cfg" "$(dirname "$0")/../../data/lumdrv.cfg" || fail "root's save changed the installed settings"
+[ ! -e "$prefix/lib/lumdrv/lumdrv.ini" ] || fail "root's save wrote lumdrv.ini beside the program"
+cmp -s "$root_home/config/lumdrv/lumdrv.cfg" "$prefix/lib/lumdrv/lumdrv.cfg" || fail "root's settings were not saved in root's folder"
+grep -q "^screenshot_key = F12$" "$root_home/config/lumdrv/lumdrv.ini" || fail "root's extra settings were not saved in root's folder"
 
 # A machine "mine" in the program folder whose cabinet would end the game with an error, to be overridden
 # by the user's own machine of that name.
@@ -69,14 +101,7 @@ start_program_at as_user "$prefix/bin/lumdrv" mine
 play_and_quit Escape
 [ -z "$(grep "Run-time error" "$work/err")" ] || fail "the user's machine reported an error: $(cat "$work/err")"
 
-start_program_at as_user "$prefix/bin/lumdrv" -cfg
-settings=$(wait_for_window "^Game Settings$" 20) || fail "no settings window; stderr: $(cat "$work/err")"
-sleep 0.5
-xdotool windowfocus --sync "$settings"
-xdotool key --window "$settings" alt+s 2>/dev/null || true  # the window may be gone before the key comes up
-xdotool keyup alt 2>/dev/null || true  # so that Alt is not left held down for the game after it
-wait_for_exit 10 || fail "Save and Exit did not end the dialog; stderr: $(cat "$work/err")"
-[ "$exit_status" = 0 ] || fail "Save and Exit ended with status $exit_status"
+save_settings as_user
 saved="$user_home/config/lumdrv/lumdrv.cfg"
 [ -f "$saved" ] || fail "nothing saved in the user's folder"
 cmp -s "$saved" "$prefix/lib/lumdrv/lumdrv.cfg" || fail "the saved settings differ from the installed ones"

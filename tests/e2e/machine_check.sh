@@ -74,7 +74,7 @@ for entry in "${cases[@]}"; do
   expected_status=$([ "$plays" = yes ] && echo 0 || echo 1)
   [ "$check_status" = "$expected_status" ] || fail "$name: status $check_status: $(cat "$work/check")"
   [ "$(json 'len(r["problems"])')" = 1 ] || fail "$name: not one problem: $(grep -E '^(error|warning):' "$work/check")"
-  grep -q -E "^(error|warning): .*$file: " "$work/check" || fail "$name: $file not named: $(cat "$work/check")"
+  grep -q -E "^(error|warning): .*/$file(:[0-9]+:[0-9]+)?: " "$work/check" || fail "$name: $file not named: $(cat "$work/check")"
   [ "$(json 'r["plays"]')" = "$([ "$plays" = yes ] && echo True || echo False)" ] || fail "$name: JSON plays"
   [ "$(json "r['problems'][0]['path'].endswith('$file')")" = True ] || fail "$name: JSON path"
   if [ "$reported" = error ]; then
@@ -86,6 +86,17 @@ for entry in "${cases[@]}"; do
   fi
   echo "$name: ok"
 done
+
+# A syntax error in a text model is placed by line and column: at the token where reading stopped (the
+# game's own error text does not say where).
+fresh_dist
+line=$(grep -n "TextureFilename {" "$cabinet/lumdrv.x" | head -n 1 | cut -d: -f1)
+sed -i "${line}s/TextureFilename {/TextureFilename/" "$cabinet/lumdrv.x"
+column=$(sed -n "$((line + 1))p" "$cabinet/lumdrv.x" | awk '{ match($0, /[^ \t]/); print RSTART }')
+check
+grep -qx "error: $cabinet/lumdrv.x:$((line + 1)):$column: Run-time error '321': Bad file format: $cabinet/lumdrv.x ('{' expected after TextureFilename)" \
+  "$work/check" || fail "the syntax error is not placed at $((line + 1)):$column: $(grep "^error" "$work/check")"
+[ "$(json '"%d %d" % (r["problems"][0]["line"], r["problems"][0]["column"])')" = "$((line + 1)) $column" ] || fail "JSON line and column"
 
 # A new machine from the built-in one checks clean and plays.
 fresh_dist
@@ -99,6 +110,21 @@ grep -q "^0 problems; the machine plays$" "$work/check" || fail "the new machine
 grep -q "^cabinet mesh: user folder $XDG_DATA_HOME/lumdrv/models/mine/cabinet/mine.x" "$work/check" ||
   fail "the new machine's mesh: $(grep "cabinet mesh" "$work/check")"
 grep -q "^logo 1: user folder .*/mine_logo1.png" "$work/check" || fail "the new machine's logo"
+# A frame missing from it is named in the user's folder, where the game looks first; every path, the
+# game's error texts' too, is written with "/" only.
+mine_cabinet="$XDG_DATA_HOME/lumdrv/models/mine/cabinet"
+mv "$mine_cabinet/lmdrx-upper07.png" "$work/frame07.png"
+cp "$mine_cabinet/lmdrx-side.png" "$work/side.png"
+echo "this is not a picture" >"$mine_cabinet/lmdrx-side.png"
+check mine
+grep -qx "error: $mine_cabinet/lmdrx-upper07.png: Run-time error '53': .*" "$work/check" ||
+  fail "the missing frame is not named in the user's folder: $(grep "^error" "$work/check")"
+grep -qx "error: $mine_cabinet/lmdrx-side.png: Run-time error '321': Bad file format: $mine_cabinet/lmdrx-side.png .*" \
+  "$work/check" || fail "the broken texture: $(grep "^error" "$work/check")"
+grep -q '\\' "$work/check" && fail "a path with \\: $(grep -F '\' "$work/check")"
+grep -qx "2 problems; the machine does not play" "$work/check" || fail "the broken machine: $(tail -n 1 "$work/check")"
+mv "$work/frame07.png" "$mine_cabinet/lmdrx-upper07.png"
+mv "$work/side.png" "$mine_cabinet/lmdrx-side.png"
 start_program mine
 main=$(wait_for_window "^Lumen Drive$" 40) || fail_with_state "the new machine: no main window"
 sleep 3

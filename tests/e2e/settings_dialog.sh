@@ -75,8 +75,8 @@ before=$(od -c <"$dist/lumdrv.cfg")
 start_program -cfg
 settings=$(wait_for_window "^Game Settings\$" 20) || fail "no settings window the second time"
 
-# "&More Settings..." (Alt+M) opens the extra settings over it; a screen typed there goes into lumdrv.ini
-# through "&Save" (Alt+S), which closes only that dialog.
+# "&More Settings..." (Alt+M) opens the extra settings over it; a screen typed there goes into lumdrv.ini,
+# with every other key at its default, through "&Save" (Alt+S), which closes only that dialog.
 xdotool windowfocus --sync "$settings"
 xdotool key alt+m
 more=$(wait_for_window "^More Settings\$" 10) || fail "More Settings did not open"
@@ -89,7 +89,11 @@ xdotool type --delay 30 "HDMI"
 xdotool key alt+s
 for _ in $(seq 50); do xdotool search --onlyvisible --name "^More Settings\$" >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name "^More Settings\$" >/dev/null 2>&1 && fail "Save did not close More Settings"
-[ "$(cat "$dist/lumdrv.ini")" = $'[display]\nscreen = HDMI' ] || fail "More Settings saved: $(cat "$dist/lumdrv.ini")"
+# The new file holds every key, each under its comment line, the typed screen among them.
+grep -qx "screen = HDMI" "$dist/lumdrv.ini" || fail "More Settings saved: $(cat "$dist/lumdrv.ini")"
+[ "$(grep -c "^\[\(display\|controls\|cabinet\)\]$" "$dist/lumdrv.ini")" = 3 ] || fail "not every section saved: $(cat "$dist/lumdrv.ini")"
+awk '/^[a-z_]+ =/ && previous !~ /^# / { exit 1 } { previous = $0 }' "$dist/lumdrv.ini" ||
+  fail "a key without its comment line: $(cat "$dist/lumdrv.ini")"
 xdotool search --onlyvisible --name "^Game Settings\$" >/dev/null || fail "More Settings' Save closed the settings window"
 click_at 60 53
 xdotool type --delay 30 "999"

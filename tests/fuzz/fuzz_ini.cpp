@@ -6,13 +6,15 @@
 
 #include "config/ControllerSettings.h"
 #include "config/DisplaySettings.h"
+#include "config/ExtraSettings.h"
 #include "config/IniFile.h"
 #include "config/IniTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream warnings;
     config::IniFile file =
-        config::IniFile::Parse(std::string(reinterpret_cast<const char*>(data), size), "lumdrv.ini", warnings);
+        config::IniFile::Parse(std::string(reinterpret_cast<const char*>(data), size), "lumdrv.ini");
+    config::ReportProblems(file, warnings);
     config::ReadDisplaySettings(file, warnings);
     const config::ControlsSettings controls = config::ReadSettings(file, config::kControlsKeys, warnings);
     const config::CabinetSettings cabinet = config::ReadSettings(file, config::kCabinetKeys, warnings);

@@ -231,6 +231,36 @@ TEST_F(SaveConfigTest, WritesTheExampleFileExactly) {
     EXPECT_EQ(folder.Read("lumdrv.cfg"), CfgText(kExample));
 }
 
+// A program folder the install marked, writable or not (root writes anywhere): the settings are the user's,
+// read from and saved to the user's folder once there; the shipped files are only read.
+TEST_F(SaveConfigTest, AMarkedInstalledProgramSavesToTheUsersFolderEvenWhenItMayWriteBesideItself) {
+    const std::string userFolder = (folder.Path() / "user").string();
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string before = saved ? saved : "";
+    setenv("XDG_CONFIG_HOME", userFolder.c_str(), 1);
+    folder.Write("lumdrv.cfg", CfgText(kExample));
+    folder.Write("lumdrv.ini", "[display]\nmode = exclusive\n");
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "marked" : "not marked");
+        if (marked) folder.Write("lumdrv.installed", "");
+        const std::string place = marked ? userFolder + "/lumdrv/" : folder.Path().string() + "/";
+        EXPECT_EQ(files::Resolve(config::ConfigPath()), place + "lumdrv.cfg");
+        EXPECT_EQ(files::Resolve(config::ExtraSettingsPath()), place + "lumdrv.ini");
+        // Until the user's file is there, the shipped one is read.
+        EXPECT_EQ(files::Resolve(config::ExtraSettingsReadPath()), folder.Path().string() + "/lumdrv.ini");
+    }
+    SetKeys();
+    settings.keyExit = 81;
+    ASSERT_EQ(config::savecfg(settings, Values("800x600")), config::SaveResult::Saved);
+    EXPECT_EQ(folder.Read("lumdrv.cfg"), CfgText(kExample));
+    EXPECT_EQ(files::Resolve(config::ConfigReadPath()), userFolder + "/lumdrv/lumdrv.cfg");
+    config::Settings read;
+    config::loadcfg(read);
+    EXPECT_EQ(read.keyExit, 81);
+    if (saved) setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(SaveConfigTest, ResolutionAndSensitivityTexts) {
     struct Case {
         const char* resolution;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "config/ControllerSettings.h"
+#include "config/ExtraSettings.h"
 #include "config/IniFile.h"
 
 namespace {
@@ -11,16 +12,31 @@ namespace {
 const std::string kWheel = "030000006d04000029c2000011010000";
 const std::string kAbsentPad = "050000005e040000e002000030110000";
 
+// The file of `text`, reported on `warnings`.
 config::IniFile Parse(const std::string& text, std::ostream& warnings) {
-    return config::IniFile::Parse(text, "lumdrv.ini", warnings);
+    auto file = config::IniFile::Parse(text, "lumdrv.ini");
+    config::ReportProblems(file, warnings);
+    return file;
+}
+
+// True when every line of `before` is in `after`, in the same order.
+bool KeepsEveryLine(const std::string& before, const std::string& after) {
+    std::istringstream lines(before);
+    size_t from = 0;
+    for (std::string line; std::getline(lines, line);) {
+        from = after.find(line + "\n", from);
+        if (from == std::string::npos) return false;
+        from += line.size() + 1;
+    }
+    return true;
 }
 
 }  // namespace
 
 TEST(ControllerSettingsTest, NothingSetIsTodaysBehaviour) {
     std::ostringstream warnings;
-    const auto controls = config::ReadSettings(Parse("", warnings), config::kControlsKeys, warnings);
-    const auto cabinet = config::ReadSettings(Parse("", warnings), config::kCabinetKeys, warnings);
+    const auto controls = config::ReadSettings(Parse("", warnings), config::kControlsKeys);
+    const auto cabinet = config::ReadSettings(Parse("", warnings), config::kCabinetKeys);
     EXPECT_FALSE(controls.steer.Bound());
     EXPECT_FALSE(controls.coin.Bound() || controls.start.Bound() || controls.view.Bound() || controls.exit.Bound());
     EXPECT_EQ(controls.steerMode, config::SteerMode::Absolute);
@@ -41,9 +57,10 @@ TEST(ControllerSettingsTest, BindingsRoundTripByGuidKeepingAbsentDevicesAndOther
                              "mystery = kept\n[cabinet]\nhold_to_exit = yes\n";
     std::ostringstream warnings;
     config::IniFile file = Parse(text, warnings);
-    auto controls = config::ReadSettings(file, config::kControlsKeys, warnings);
-    const auto cabinet = config::ReadSettings(file, config::kCabinetKeys, warnings);
-    EXPECT_EQ(warnings.str(), "");
+    auto controls = config::ReadSettings(file, config::kControlsKeys);
+    const auto cabinet = config::ReadSettings(file, config::kCabinetKeys);
+    EXPECT_EQ(warnings.str().rfind("lumdrv.ini:8: [controls] has no key \"mystery\""), 0u) << warnings.str();
+    warnings.str("");
     EXPECT_EQ(controls.steer, (config::DeviceBinding{kWheel, 0}));
     EXPECT_EQ(controls.coin, (config::DeviceBinding{kAbsentPad, 6}));
     EXPECT_EQ(controls.steerMode, config::SteerMode::Rate);
@@ -51,18 +68,27 @@ TEST(ControllerSettingsTest, BindingsRoundTripByGuidKeepingAbsentDevicesAndOther
     EXPECT_TRUE(controls.steerReverse);
     EXPECT_TRUE(cabinet.holdToExit);
 
-    // Written back unchanged, the file is as it was; a new binding is added to its section.
+    // Written back unchanged, the file keeps every line and gains the keys it lacked, once; a new binding
+    // is written in its line.
     config::WriteSettings(file, config::kControlsKeys, controls);
     config::WriteSettings(file, config::kCabinetKeys, cabinet);
-    EXPECT_EQ(file.Text(), text);
+    EXPECT_TRUE(KeepsEveryLine(text, file.Text())) << file.Text();
+    EXPECT_NE(file.Text().find("# The button that starts the ride: a device GUID, \"button\" and its number; default "
+                               "empty.\nstart =\n"),
+              std::string::npos)
+        << file.Text();
+    const std::string written = file.Text();
+    config::WriteSettings(file, config::kControlsKeys, controls);
+    EXPECT_EQ(file.Text(), written);
     controls.start = {kWheel, 1};
     controls.steerDeadZone.reset();
     config::WriteSettings(file, config::kControlsKeys, controls);
-    const auto again = config::ReadSettings(Parse(file.Text(), warnings), config::kControlsKeys, warnings);
+    const auto again = config::ReadSettings(Parse(file.Text(), warnings), config::kControlsKeys);
+    const std::string said = warnings.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;  // the mystery key
     EXPECT_EQ(again.start, (config::DeviceBinding{kWheel, 1}));
     EXPECT_EQ(again.coin, controls.coin);
     EXPECT_FALSE(again.steerDeadZone.has_value());
-    EXPECT_NE(file.Text().find("mystery = kept"), std::string::npos);
 }
 
 TEST(ControllerSettingsTest, BadBindingsAndValuesTakeTheDefaultWithOneLineEach) {
@@ -73,7 +99,7 @@ TEST(ControllerSettingsTest, BadBindingsAndValuesTakeTheDefaultWithOneLineEach) 
         SCOPED_TRACE(line);
         std::ostringstream warnings;
         const auto controls =
-            config::ReadSettings(Parse(std::string("[controls]\n") + line + "\n", warnings), config::kControlsKeys, warnings);
+            config::ReadSettings(Parse(std::string("[controls]\n") + line + "\n", warnings), config::kControlsKeys);
         EXPECT_FALSE(controls.steer.Bound());
         EXPECT_EQ(controls.steerMode, config::SteerMode::Absolute);
         EXPECT_EQ(controls.SteerShape().deadZone, 0);
@@ -106,7 +132,7 @@ TEST(ControllerSettingsTest, EachNumberIsTakenFromItsLowestToItsHighestValueAndN
             value << text;
             SCOPED_TRACE(std::string(c.key) + " = " + value.str());
             const auto controls = config::ReadSettings(
-                Parse("[controls]\n" + std::string(c.key) + " = " + value.str() + "\n", warnings), config::kControlsKeys, warnings);
+                Parse("[controls]\n" + std::string(c.key) + " = " + value.str() + "\n", warnings), config::kControlsKeys);
             EXPECT_DOUBLE_EQ(c.value(controls), taken ? text : c.byDefault);
             EXPECT_EQ(warnings.str().empty(), taken) << warnings.str();
         }

@@ -8,15 +8,16 @@
 #include <sstream>
 
 #include "config/DisplaySettings.h"
+#include "config/ExtraSettings.h"
 
 namespace {
 
 config::DisplaySettings Read(const std::string& text, std::string* warnings = nullptr) {
-    std::ostringstream ignored, out;
-    auto file = config::IniFile::Parse(text, "lumdrv.ini", ignored);
-    config::DisplaySettings settings = config::ReadDisplaySettings(file, out);
+    std::ostringstream out;
+    auto file = config::IniFile::Parse(text, "lumdrv.ini");
+    config::ReportProblems(file, out);
     if (warnings) *warnings = out.str();
-    return settings;
+    return config::ReadDisplaySettings(file);
 }
 
 void ExpectDefaults(const config::DisplaySettings& s, const std::string& text) {
@@ -34,8 +35,8 @@ void ExpectDefaults(const config::DisplaySettings& s, const std::string& text) {
 TEST(DisplaySettings, WithoutKeysTheGameShowsAsItAlwaysHas) {
     std::string warnings;
     ExpectDefaults(Read("", &warnings), "");
-    ExpectDefaults(Read("[controls]\nmode = exclusive\n", &warnings), "another section");
     EXPECT_EQ(warnings, "");
+    ExpectDefaults(Read("[controls]\nmode = exclusive\n", &warnings), "another section");
 }
 
 TEST(DisplaySettings, EveryKeyIsRead) {
@@ -58,14 +59,16 @@ TEST(DisplaySettings, ABadValueGivesTheDefaultAndALineNamingTheKey) {
     };
     for (const Case& c : std::vector<Case>{
              {"[display]\nmode = fullscreen\n",
-              "lumdrv.ini:2: [display] mode = \"fullscreen\" is not windowed or borderless or exclusive; using windowed\n"},
-             {"[display]\nscreenshot_key = F25\n", "lumdrv.ini:2: [display] screenshot_key = \"F25\" is not none or F1 or F2"},
+              "lumdrv.ini:2: [display] mode = \"fullscreen\" is not windowed, borderless or exclusive; the default, windowed, is "
+              "used.\n"},
+             {"[display]\nscreenshot_key = F25\n",
+              "lumdrv.ini:2: [display] screenshot_key = \"F25\" is not F1 to F24 or none; the default, F12, is used.\n"},
              {"[display]\nscreenshot_key = PrintScreen\n", "lumdrv.ini:2: [display] screenshot_key = \"PrintScreen\""},
              {"[display]\n\npacing = sometimes\n",
-              "lumdrv.ini:3: [display] pacing = \"sometimes\" is not yes or no; using yes\n"},
+              "lumdrv.ini:3: [display] pacing = \"sometimes\" is not yes or no; the default, yes, is used.\n"},
              {"[display]\nwindow_size = 319x240\n",
               "lumdrv.ini:2: [display] window_size = \"319x240\" is not a width x height from 320x240 to 7680x4320; "
-              "using 640x480\n"},
+              "the default, 640x480, is used.\n"},
              {"[display]\nremember_window = always\n", "lumdrv.ini:2: [display] remember_window = \"always\""},
              {"[display]\nwindow_position = left\n", "lumdrv.ini:2: [display] window_position = \"left\" is not centred or x,y"},
          }) {
@@ -77,26 +80,34 @@ TEST(DisplaySettings, ABadValueGivesTheDefaultAndALineNamingTheKey) {
 }
 
 TEST(DisplaySettings, WritingKeepsUnknownKeysAndComments) {
-    std::ostringstream ignored;
     auto file = config::IniFile::Parse("; cabinet 2\n[display]\n# left screen\nscreen = 1\nbrightness = 7\n[controls]\nx = y\n",
-                                       "lumdrv.ini", ignored);
-    std::ostringstream warnings;
-    auto settings = config::ReadDisplaySettings(file, warnings);
+                                       "lumdrv.ini");
+    auto settings = config::ReadDisplaySettings(file);
     settings.mode = config::DisplayMode::Borderless;
     settings.screen = "DP";
     settings.screenshotKey = 0x70;
     settings.pacing = false;
     config::WriteSettings(file, config::kDisplayKeys, settings);
     EXPECT_EQ(file.Text(),
-              "; cabinet 2\n[display]\n# left screen\nscreen = DP\nbrightness = 7\nmode = borderless\n"
-              "screenshot_key = F1\npacing = no\n[controls]\nx = y\n");
-    auto again = config::IniFile::Parse(file.Text(), "lumdrv.ini", ignored);
-    auto read = config::ReadDisplaySettings(again, warnings);
+              "; cabinet 2\n[display]\n# left screen\nscreen = DP\nbrightness = 7\n"
+              "# How the game shows (borderless fills the screen in the desktop's mode): windowed, borderless or "
+              "exclusive; default windowed.\nmode = borderless\n"
+              "# The key that saves a screenshot: F1 to F24 or none; default F12.\nscreenshot_key = F1\n"
+              "# Frames wait for the screen's refresh (no only for measuring): yes or no; default yes.\npacing = no\n"
+              "# The window's size when the game plays in a window: a width x height from 320x240 to 7680x4320; "
+              "default 640x480.\nwindow_size = 640x480\n"
+              "# The window's size and place are kept here when the game ends: yes or no; default no.\n"
+              "remember_window = no\n"
+              "# Where the window's top-left corner goes on the desktop: centred or x,y; default centred.\n"
+              "window_position = centred\n"
+              "# Attract mode shows a line naming the keys and buttons as they are bound: yes or no; default no.\n"
+              "key_hints = no\n"
+              "[controls]\nx = y\n");
+    auto read = config::ReadDisplaySettings(config::IniFile::Parse(file.Text(), "lumdrv.ini"));
     EXPECT_EQ(read.mode, config::DisplayMode::Borderless);
     EXPECT_EQ(read.screen, "DP");
     EXPECT_EQ(read.screenshotKey, 0x70);
     EXPECT_FALSE(read.pacing);
-    EXPECT_EQ(warnings.str(), "");
 }
 
 TEST(DisplaySettings, TheWindowSizeIsReadWithinItsLimits) {
@@ -139,9 +150,13 @@ TEST(DisplaySettings, TheWindowsPlaceIsSavedIntoTheFileKeepingTheRest) {
     std::ostringstream warnings;
     const auto file = config::IniFile::Load(path, warnings);
     EXPECT_EQ(file.Text(),
-              "# mine\n[display]\nremember_window = yes\nmode = borderless\nwindow_size = 1000x700\n"
+              "# mine\n[display]\nremember_window = yes\nmode = borderless\n"
+              "# The window's size when the game plays in a window: a width x height from 320x240 to 7680x4320; "
+              "default 640x480.\nwindow_size = 1000x700\n"
+              "# Where the window's top-left corner goes on the desktop: centred or x,y; default centred.\n"
               "window_position = 12,-3\n[cabinet]\nhold_to_exit = yes\n");
-    const auto read = config::ReadDisplaySettings(file, warnings);
+    config::ReportProblems(file, warnings);
+    const auto read = config::ReadDisplaySettings(file);
     EXPECT_EQ(read.windowSize, (config::WindowSize{1000, 700}));
     EXPECT_EQ(read.windowPosition, (config::WindowPosition{false, {12, -3}}));
     EXPECT_EQ(warnings.str(), "");

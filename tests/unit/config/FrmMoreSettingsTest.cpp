@@ -5,12 +5,36 @@
 #include <sstream>
 
 #include "DialogFakes.h"
+#include "config/ControllerSettings.h"
+#include "config/DisplaySettings.h"
+#include "config/ExtraSettings.h"
 #include "config/FrmMoreSettings.h"
 #include "platform/window/Window.h"
 #include "support/TempProgramFolder.h"
 #include "support/VirtualJoystick.h"
 
 namespace {
+
+// A key as a saved file holds one it added: its comment line, then the key with its value.
+template <typename Settings>
+std::string Documented(const config::IniTable<Settings>& table, const std::string& key, const std::string& value) {
+    for (const auto& entry : table)
+        if (entry.key == key)
+            return config::CommentLine(entry.comment, entry.expected, entry.defaultText) + "\n" + key +
+                   (value.empty() ? " =\n" : " = " + value + "\n");
+    ADD_FAILURE() << "no key " << key;
+    return "";
+}
+
+// Every key of the table not in `except`, documented, with its default.
+template <typename Settings>
+std::string DocumentedDefaults(const config::IniTable<Settings>& table, const std::vector<std::string>& except = {}) {
+    std::string text;
+    for (const auto& entry : table)
+        if (std::find(except.begin(), except.end(), entry.key) == except.end())
+            text += Documented(table, entry.key, entry.defaultText);
+    return text;
+}
 
 struct FakeFieldsWindow : dialogs::FieldsWindow {
     FakeFieldsWindow(std::vector<dialogs::FieldGroup> g, dialogs::FieldsEvents e)
@@ -86,16 +110,31 @@ TEST_F(FrmMoreSettingsTest, SaveWritesTheKeysKeepingTheRestOfTheFile) {
     window->events.save();
     EXPECT_FALSE(window->shown);
     EXPECT_TRUE(window->messages.empty());
-    EXPECT_EQ(folder.Read("lumdrv.ini"),
-              "# cabinet\n[display]\nscreen = DP-2\nunknown = kept\nmode = borderless\nscreenshot_key = F11\n"
-              "pacing = no\n[controls]\nx = 1\n");
+    EXPECT_EQ(folder.Read("lumdrv.ini"), "# cabinet\n[display]\nscreen = DP-2\nunknown = kept\n" +
+                                             Documented(config::kDisplayKeys, "mode", "borderless") +
+                                             Documented(config::kDisplayKeys, "screenshot_key", "F11") +
+                                             Documented(config::kDisplayKeys, "pacing", "no") +
+                                             DocumentedDefaults(config::kDisplayKeys, {"mode", "screen", "screenshot_key", "pacing"}) +
+                                             "[controls]\nx = 1\n");
     EXPECT_EQ(file.Find("display", "mode")->text, "borderless");  // the program's copy follows
 }
 
-TEST_F(FrmMoreSettingsTest, DefaultsAreNotAddedToTheFile) {
-    Open("[display]\n");
+// A new file shows every key under its comment, with its default; read again, it reports nothing and gives
+// the defaults.
+TEST_F(FrmMoreSettingsTest, ANewFileShowsEveryKeyWithItsDefault) {
+    Open("");
     window->events.save();
-    EXPECT_EQ(folder.Read("lumdrv.ini"), "[display]\n");
+    const std::string saved = folder.Read("lumdrv.ini");
+    EXPECT_EQ(saved, "[display]\n" + DocumentedDefaults(config::kDisplayKeys) + "\n[controls]\n" +
+                         DocumentedDefaults(config::kControlsKeys) + "\n[cabinet]\n" +
+                         DocumentedDefaults(config::kCabinetKeys));
+    EXPECT_NE(saved.find("# The key that saves a screenshot: F1 to F24 or none; default F12.\nscreenshot_key = F12\n"),
+              std::string::npos);
+    std::ostringstream warnings;
+    const auto read = config::IniFile::Parse(saved, "lumdrv.ini");
+    config::ReportProblems(read, warnings);
+    EXPECT_EQ(warnings.str(), "");
+    EXPECT_EQ(config::ReadDisplaySettings(read).screenshotKey, 0x7B);
 }
 
 TEST_F(FrmMoreSettingsTest, CancelAndFailuresLeaveTheFileAsItWas) {
@@ -111,7 +150,7 @@ TEST_F(FrmMoreSettingsTest, CancelAndFailuresLeaveTheFileAsItWas) {
     window->values = {{"", "0", "F12", "yes"}};
     window->events.save();
     ASSERT_EQ(window->messages.size(), 1u);
-    EXPECT_EQ(window->messages[0], "\"Mode:\" must be windowed or borderless or exclusive.");
+    EXPECT_EQ(window->messages[0], "\"Mode:\" must be windowed, borderless or exclusive.");
     EXPECT_TRUE(window->shown);
     EXPECT_EQ(folder.Read("lumdrv.ini"), text);
     Open(text);
@@ -223,11 +262,15 @@ TEST_F(FrmMoreSettingsCaptureTest, TheWheelTurnedAndTheButtonsPressedAreSavedByG
     window->values[kCabinet] = {"yes", "no"};
     window->events.save();
     EXPECT_TRUE(window->messages.empty());
-    EXPECT_EQ(folder.Read("lumdrv.ini"), "[controls]\nsteer_reverse = yes\nsteer = " + wheel.Guid() +
-                                             " axis 0\ncoin = " + wheel.Guid() + " button 5\nstart = " +
-                                             wheel.Guid() + " button 1\nview = " + wheel.Guid() +
-                                             " button 2\nexit = " + wheel.Guid() +
-                                             " button 7\n\n[cabinet]\ninput_without_focus = yes\n");
+    const auto& keys = config::kControlsKeys;
+    EXPECT_EQ(folder.Read("lumdrv.ini"),
+              "[controls]\nsteer_reverse = yes\n" + Documented(keys, "steer", wheel.Guid() + " axis 0") +
+                  DocumentedDefaults(keys, {"steer", "steer_reverse", "coin", "start", "view", "exit"}) +
+                  Documented(keys, "coin", wheel.Guid() + " button 5") + Documented(keys, "start", wheel.Guid() + " button 1") +
+                  Documented(keys, "view", wheel.Guid() + " button 2") + Documented(keys, "exit", wheel.Guid() + " button 7") +
+                  "\n[display]\n" + DocumentedDefaults(config::kDisplayKeys) + "\n[cabinet]\n" +
+                  Documented(config::kCabinetKeys, "input_without_focus", "yes") +
+                  Documented(config::kCabinetKeys, "hold_to_exit", "no"));
 }
 
 TEST_F(FrmMoreSettingsCaptureTest, EscapeOrTheCloseBoxGiveUpAndLeaveTheField) {

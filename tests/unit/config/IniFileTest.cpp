@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "config/ConfigFile.h"
+#include "config/ExtraSettings.h"
 #include "config/IniFile.h"
 #include "config/IniTable.h"
 #include "support/TempProgramFolder.h"
@@ -24,23 +25,33 @@ const std::string kEdited =
     "[somebody's own]\r\n"
     "x = 1\r\n";
 
-config::IniFile Parse(const std::string& text, std::string* warnings = nullptr) {
-    std::ostringstream out;
-    auto file = config::IniFile::Parse(text, "/home/me/lumdrv.ini", out);
-    if (warnings) *warnings = out.str();
-    return file;
+config::IniFile Parse(const std::string& text) { return config::IniFile::Parse(text, "/home/me/lumdrv.ini"); }
+
+// What the settings' report says of the file.
+std::string Reported(const config::IniFile& file) {
+    std::ostringstream warnings;
+    config::ReportProblems(file, warnings);
+    return warnings.str();
+}
+
+// The numbers of the lines that are neither sections nor settings.
+std::vector<int> BadLines(const config::IniFile& file) {
+    std::vector<int> numbers;
+    for (const auto& line : file.Lines())
+        if (line.kind == config::IniFile::Kind::Bad) numbers.push_back(line.number);
+    return numbers;
 }
 
 }  // namespace
 
 TEST(IniFile, FindsValuesByCaselessNamesTheLastOfTwiceGivenKeysCounting) {
-    std::string warnings;
-    auto file = Parse(kEdited, &warnings);
-    EXPECT_EQ(warnings, "");
+    auto file = Parse(kEdited);
+    EXPECT_EQ(BadLines(file), std::vector<int>{});
     auto mode = file.Find("display", "MODE");
     ASSERT_TRUE(mode);
     EXPECT_EQ(mode->text, "borderless");
     EXPECT_EQ(mode->origin, "/home/me/lumdrv.ini:8");
+    EXPECT_EQ(mode->line, 8);
     EXPECT_EQ(file.Find("", "top")->text, "level");
     EXPECT_EQ(file.Find("Somebody's Own", "x")->text, "1");
     EXPECT_FALSE(file.Find("display", "x"));
@@ -110,12 +121,8 @@ TEST(IniFile, AMissingFileIsEmptyAndSilent) {
 }
 
 TEST(IniFile, LinesThatAreNotSettingsAreNamedKeptAndSkipped) {
-    std::string warnings;
-    auto file = Parse("[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n", &warnings);
-    EXPECT_EQ(warnings,
-              "/home/me/lumdrv.ini:2: not a \"[section]\" or \"key = value\" line; ignored\n"
-              "/home/me/lumdrv.ini:3: not a \"[section]\" or \"key = value\" line; ignored\n"
-              "/home/me/lumdrv.ini:5: not a \"[section]\" or \"key = value\" line; ignored\n");
+    auto file = Parse("[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n");
+    EXPECT_EQ(BadLines(file), (std::vector<int>{2, 3, 5}));
     EXPECT_EQ(file.Find("display", "mode")->text, "windowed");
     EXPECT_EQ(file.Text(), "[display]\nfullscreen\n= 3\nmode = windowed\n[broken\n");
 }
@@ -145,11 +152,11 @@ TEST(IniFile, LinesPastTheLengthBoundAreNamedKeptAndNotRead) {
     const std::string longSection = "[" + std::string(config::kMaxIniLineBytes, 's') + "]";
     const std::string text = "[display]\n" + entry(config::kMaxIniLineBytes) + "\nmode = windowed\n" +
                              entry(config::kMaxIniLineBytes + 1) + "\n" + longSection + "\nmode = exclusive\n";
-    std::string warnings;
-    auto file = Parse(text, &warnings);
-    EXPECT_EQ(warnings,
-              "/home/me/lumdrv.ini:4: a line longer than 4096 bytes; ignored\n"
-              "/home/me/lumdrv.ini:5: a line longer than 4096 bytes; ignored\n");
+    auto file = Parse(text);
+    const std::string warnings = Reported(file);
+    EXPECT_NE(warnings.find("/home/me/lumdrv.ini:4: the line is longer than 4096 bytes; it is ignored.\n"), std::string::npos);
+    EXPECT_NE(warnings.find("/home/me/lumdrv.ini:5: the line is longer than 4096 bytes; it is ignored.\n"), std::string::npos);
+    EXPECT_EQ(warnings.find("/home/me/lumdrv.ini:2: the line is longer"), std::string::npos) << warnings;
     EXPECT_EQ(file.Find("display", "key")->text.size(), config::kMaxIniLineBytes - 6);  // at the bound: read
     // The key after the section too long to read is in no section the program asks for.
     EXPECT_EQ(file.Find("display", "mode")->text, "windowed");
@@ -162,12 +169,11 @@ TEST(IniFile, LinesPastTheLengthBoundAreNamedKeptAndNotRead) {
 TEST(IniFile, AFileOfBadLinesIsReportedInAFewLines) {
     std::string text;
     for (int i = 0; i < 5000; ++i) text += "not a setting\n";
-    std::string warnings;
-    Parse(text, &warnings);
+    const std::string warnings = Reported(Parse(text));
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 11);
-    EXPECT_NE(warnings.find("/home/me/lumdrv.ini:10: not a"), std::string::npos);
+    EXPECT_NE(warnings.find("/home/me/lumdrv.ini:10: \"not a setting\" is neither"), std::string::npos);
     EXPECT_EQ(warnings.find("/home/me/lumdrv.ini:11:"), std::string::npos);
-    EXPECT_NE(warnings.find("/home/me/lumdrv.ini: 4990 more lines that are not settings; ignored\n"), std::string::npos);
+    EXPECT_NE(warnings.find("/home/me/lumdrv.ini: 4990 more lines that are not settings are ignored.\n"), std::string::npos);
 }
 
 TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "config/ExtraSettings.h"
 #include "config/IniTable.h"
 
 namespace {
@@ -26,13 +27,13 @@ const config::IniTable<Example> kExampleKeys = {
     config::Text("display", "screen_name", &Example::screenName, std::string("")),
 };
 
+// The settings read from `text`, and the report of it.
 Example Read(const std::string& text, std::string* warnings = nullptr) {
-    std::ostringstream ignored;
-    auto file = config::IniFile::Parse(text, "lumdrv.ini", ignored);
+    auto file = config::IniFile::Parse(text, "lumdrv.ini");
     std::ostringstream out;
-    Example settings = config::ReadSettings(file, kExampleKeys, out);
+    config::ReportProblems(file, out, config::KeysOf(kExampleKeys));
     if (warnings) *warnings = out.str();
-    return settings;
+    return config::ReadSettings(file, kExampleKeys);
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ TEST(IniTable, AbsentKeysTakeTheirDefaults) {
         EXPECT_EQ(s.deadZone, 0.25);
         EXPECT_EQ(s.mode, Mode::Windowed);
         EXPECT_EQ(s.screenName, "");
-        EXPECT_EQ(warnings, "");
+        EXPECT_EQ(warnings.find(" is not "), std::string::npos) << warnings;
     }
 }
 
@@ -73,28 +74,28 @@ TEST(IniTable, ABadValueTakesTheDefaultWithOneLineNamingFileLineAndKey) {
     };
     const std::string longValue = "[display]\nscreen = " + std::string(81, '7') + "\n";
     const std::string longWarning = "lumdrv.ini:2: [display] screen = \"" + std::string(80, '7') +
-                                    "...\" is not a whole number from 0 to 15; using 0\n";
+                                    "...\" is not a whole number from 0 to 15; the default, 0, is used.\n";
     for (const Case& c : std::vector<Case>{
              {longValue.c_str(), longWarning.c_str()},  // a value is quoted up to 80 bytes
              {"[display]\nscreen = \x1b]0;x\x07\xff\n",
-              "lumdrv.ini:2: [display] screen = \"\\x1b]0;x\\x07\\xff\" is not a whole number from 0 to 15; using 0\n"},
+              "lumdrv.ini:2: [display] screen = \"\\x1b]0;x\\x07\\xff\" is not a whole number from 0 to 15; the default, 0, is used.\n"},
              {"[display]\nhide_cursor = maybe\n",
-              "lumdrv.ini:2: [display] hide_cursor = \"maybe\" is not yes or no; using yes\n"},
+              "lumdrv.ini:2: [display] hide_cursor = \"maybe\" is not yes or no; the default, yes, is used.\n"},
              {"[display]\n\nscreen = 16\n",
-              "lumdrv.ini:3: [display] screen = \"16\" is not a whole number from 0 to 15; using 0\n"},
-             {"[display]\nscreen = -1\n", "lumdrv.ini:2: [display] screen = \"-1\" is not a whole number from 0 to 15; using 0\n"},
-             {"[display]\nscreen = 1.5\n", "lumdrv.ini:2: [display] screen = \"1.5\" is not a whole number from 0 to 15; using 0\n"},
+              "lumdrv.ini:3: [display] screen = \"16\" is not a whole number from 0 to 15; the default, 0, is used.\n"},
+             {"[display]\nscreen = -1\n", "lumdrv.ini:2: [display] screen = \"-1\" is not a whole number from 0 to 15; the default, 0, is used.\n"},
+             {"[display]\nscreen = 1.5\n", "lumdrv.ini:2: [display] screen = \"1.5\" is not a whole number from 0 to 15; the default, 0, is used.\n"},
              {"[display]\nscreen = 99999999999999999999\n",
-              "lumdrv.ini:2: [display] screen = \"99999999999999999999\" is not a whole number from 0 to 15; using 0\n"},
-             {"[display]\nscreen =\n", "lumdrv.ini:2: [display] screen = \"\" is not a whole number from 0 to 15; using 0\n"},
+              "lumdrv.ini:2: [display] screen = \"99999999999999999999\" is not a whole number from 0 to 15; the default, 0, is used.\n"},
+             {"[display]\nscreen =\n", "lumdrv.ini:2: [display] screen = \"\" is not a whole number from 0 to 15; the default, 0, is used.\n"},
              {"[controls]\ndead_zone = 0,5\n",
-              "lumdrv.ini:2: [controls] dead_zone = \"0,5\" is not a number from 0 to 0.9; using 0.25\n"},
+              "lumdrv.ini:2: [controls] dead_zone = \"0,5\" is not a number from 0 to 0.9; the default, 0.25, is used.\n"},
              {"[controls]\ndead_zone = nan\n",
-              "lumdrv.ini:2: [controls] dead_zone = \"nan\" is not a number from 0 to 0.9; using 0.25\n"},
+              "lumdrv.ini:2: [controls] dead_zone = \"nan\" is not a number from 0 to 0.9; the default, 0.25, is used.\n"},
              {"[controls]\ndead_zone = 1\n",
-              "lumdrv.ini:2: [controls] dead_zone = \"1\" is not a number from 0 to 0.9; using 0.25\n"},
+              "lumdrv.ini:2: [controls] dead_zone = \"1\" is not a number from 0 to 0.9; the default, 0.25, is used.\n"},
              {"[display]\nmode = full\n",
-              "lumdrv.ini:2: [display] mode = \"full\" is not windowed or borderless or exclusive; using windowed\n"},
+              "lumdrv.ini:2: [display] mode = \"full\" is not windowed, borderless or exclusive; the default, windowed, is used.\n"},
          }) {
         std::string warnings;
         Example s = Read(c.text, &warnings);
@@ -112,26 +113,33 @@ TEST(IniTable, ABadValueTakesTheDefaultWithOneLineNamingFileLineAndKey) {
 }
 
 TEST(IniTable, AValueForThisRunIsCheckedAndNamedByItsOption) {
-    std::ostringstream ignored;
-    auto file = config::IniFile::Parse("[display]\nscreen = 3\n", "lumdrv.ini", ignored);
+    auto file = config::IniFile::Parse("[display]\nscreen = 3\n", "lumdrv.ini");
     file.SetForThisRun("display", "screen", "x", "--screen=x");
     std::ostringstream warnings;
-    Example s = config::ReadSettings(file, kExampleKeys, warnings);
+    config::ReportProblems(file, warnings, config::KeysOf(kExampleKeys));
+    Example s = config::ReadSettings(file, kExampleKeys);
     EXPECT_EQ(s.screen, 0);
-    EXPECT_EQ(warnings.str(), "--screen=x: [display] screen = \"x\" is not a whole number from 0 to 15; using 0\n");
+    EXPECT_EQ(warnings.str(), "--screen=x: [display] screen = \"x\" is not a whole number from 0 to 15; the default, 0, is used.\n");
 }
 
-TEST(IniTable, WritingChangesKeysTheFileHasAndAddsOnlyThoseAwayFromTheirDefaults) {
-    std::ostringstream ignored;
-    auto file = config::IniFile::Parse("# mine\n[display]\nscreen = 3\nunknown = kept\n", "lumdrv.ini", ignored);
-    Example s = config::ReadSettings(file, kExampleKeys, ignored);
+TEST(IniTable, WritingChangesKeysTheFileHasAndAddsEveryOtherUnderItsComment) {
+    auto file = config::IniFile::Parse("# mine\n[display]\nscreen = 3\nunknown = kept\n", "lumdrv.ini");
+    Example s = config::ReadSettings(file, kExampleKeys);
     s.screen = 0;                  // back to the default: the line stays, with the new value
-    s.mode = Mode::Borderless;     // away from the default: added
-    s.deadZone = 0.125;            // away from the default, in a section the file lacks
+    s.mode = Mode::Borderless;     // added with its value
+    s.deadZone = 0.125;            // in a section the file lacks
     config::WriteSettings(file, kExampleKeys, s);
     EXPECT_EQ(file.Text(),
-              "# mine\n[display]\nscreen = 0\nunknown = kept\nmode = borderless\n\n[controls]\ndead_zone = 0.125\n");
-    Example back = config::ReadSettings(file, kExampleKeys, ignored);
+              "# mine\n[display]\nscreen = 0\nunknown = kept\n"
+              "# yes or no; default yes.\nhide_cursor = yes\n"
+              "# windowed, borderless or exclusive; default windowed.\nmode = borderless\n"
+              "# any text; default empty.\nscreen_name =\n"
+              "\n[controls]\n# a number from 0 to 0.9; default 0.25.\ndead_zone = 0.125\n");
+    // Written again, the file stays as it is: the comments are written once.
+    const std::string once = file.Text();
+    config::WriteSettings(file, kExampleKeys, s);
+    EXPECT_EQ(file.Text(), once);
+    Example back = config::ReadSettings(file, kExampleKeys);
     EXPECT_EQ(back.mode, Mode::Borderless);
     EXPECT_EQ(back.deadZone, 0.125);
     EXPECT_EQ(back.screen, 0);

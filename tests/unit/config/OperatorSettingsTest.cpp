@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <sstream>
 
+#include "config/ExtraSettings.h"
 #include "config/OperatorSettings.h"
 
 namespace {
 
 config::OperatorSettings Read(const std::string& text, std::string* warnings = nullptr) {
-    std::ostringstream ignored, out;
-    auto file = config::IniFile::Parse(text, "lumdrv.ini", ignored);
-    config::OperatorSettings settings = config::ReadSettings(file, config::kOperatorKeys, out);
+    std::ostringstream out;
+    auto file = config::IniFile::Parse(text, "lumdrv.ini");
+    config::ReportProblems(file, out);
     if (warnings) *warnings = out.str();
-    return settings;
+    return config::ReadSettings(file, config::kOperatorKeys);
 }
 
 }  // namespace
@@ -20,7 +21,8 @@ config::OperatorSettings Read(const std::string& text, std::string* warnings = n
 TEST(OperatorSettings, WithoutKeysARideCostsOneCoinAndTheMusicIsNeverQuieter) {
     std::string warnings;
     const auto s = Read("[cabinet]\nfree_play = yes\n", &warnings);
-    EXPECT_EQ(warnings, "");
+    EXPECT_EQ(warnings, "lumdrv.ini:2: [cabinet] has no key \"free_play\" (its keys are input_without_focus and "
+                        "hold_to_exit); it is ignored.\n");
     EXPECT_FALSE(s.freePlay);
     EXPECT_EQ(s.coinsPerRide, 1);
     EXPECT_EQ(s.attractVolume, 100);
@@ -69,13 +71,14 @@ TEST(OperatorSettings, EveryKeyIsReadAndABadOneKeepsItsDefault) {
 }
 
 TEST(OperatorSettings, WrittenBackAsRead) {
-    std::ostringstream ignored;
-    auto file = config::IniFile::Parse("[operator]\n# party\nfree_play = yes\n", "lumdrv.ini", ignored);
-    auto settings = config::ReadSettings(file, config::kOperatorKeys, ignored);
+    auto file = config::IniFile::Parse("[operator]\n# party\nfree_play = yes\n", "lumdrv.ini");
+    auto settings = config::ReadSettings(file, config::kOperatorKeys);
     settings.quietHours = {23 * 60, 6 * 60 + 30};
     settings.coinsPerRide = 2;
-    config::WriteSettings(file, config::kOperatorKeys, settings);
-    EXPECT_EQ(file.Text(), "[operator]\n# party\nfree_play = yes\ncoins_per_ride = 2\nquiet_hours = 23:00-06:30\n");
+    config::WriteSettings(file, config::kOperatorKeys, settings, {"free_play", "coins_per_ride", "quiet_hours"});
+    EXPECT_EQ(file.Text(), "[operator]\n# party\nfree_play = yes\n# The coins a ride costs: a whole number from 1 to 9; "
+                           "default 1.\ncoins_per_ride = 2\n# The hours in which attract mode plays no music: empty or "
+                           "a span such as 22:00-08:00; default empty.\nquiet_hours = 23:00-06:30\n");
 }
 
 TEST(OperatorSettings, QuietHoursAtTheirEdges) {

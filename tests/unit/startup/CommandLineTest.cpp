@@ -40,8 +40,17 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatusZero) {
     EXPECT_TRUE(std::regex_match(version.out, std::regex("Lumen Drive [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
     EXPECT_EQ(version.err, "");
 
-    // Options come before the machine; the help wins over the version.
-    EXPECT_EQ(AnswerFor({"--version", "--help", "roms/x.zip"}).out, help.out);
+    // Options come before or after the machine; "-h" is the help, which wins over the version.
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"--version", "--help", "roms/x.zip"},
+                                                                       {"-h"},
+                                                                       {"roms/x.zip", "-h"},
+                                                                       {"-cfg", "--help"},
+                                                                       {"Speedway", "--version", "--help"}}) {
+        Answer answer = AnswerFor(arguments);
+        EXPECT_EQ(answer.status, 0) << arguments.back();
+        EXPECT_EQ(answer.out, help.out) << arguments.back();
+    }
+    EXPECT_EQ(AnswerFor({"Speedway", "--version"}).out, version.out);
 }
 
 TEST(CommandLine, AWrongOptionIsNamedWithTheUsageAndStatusTwo) {
@@ -56,6 +65,12 @@ TEST(CommandLine, AWrongOptionIsNamedWithTheUsageAndStatusTwo) {
              {{"--nosuch=3", "lumdrv"}, "lumdrv: unknown option '--nosuch'\n"},
              {{"--help=yes"}, "lumdrv: option '--help' takes no value\n"},
              {{"--version", "--bad"}, "lumdrv: unknown option '--bad'\n"},
+             {{"lumdrv", "--bad"}, "lumdrv: unknown option '--bad'\n"},
+             // Options that do not go together.
+             {{"--fullscreen", "--windowed"}, "lumdrv: options '--fullscreen' and '--windowed' cannot go together\n"},
+             {{"--windowed", "x", "--fullscreen"}, "lumdrv: options '--windowed' and '--fullscreen' cannot go together\n"},
+             {{"--json"}, "lumdrv: option '--json' needs --check or --audits\n"},
+             {{"x", "--json", "--new"}, "lumdrv: option '--json' needs --check or --audits\n"},
          }) {
         Answer answer = AnswerFor(c.arguments);
         EXPECT_EQ(answer.status, 2) << c.firstLine;
@@ -76,11 +91,14 @@ TEST(CommandLine, MachineArgumentsAreReadAsBefore) {
              {{}, ""},
              {{"-cfg"}, "-cfg"},
              {{"-CFG"}, "-cfg"},
-             {{"-cfg", "--help"}, "-cfg --help"},  // after the machine, nothing is an option
+             {{"-cfg", "--windowed"}, "-cfg"},
+             {{"-cfg", "more"}, "-cfg more"},  // not the switch: a machine's name, as it always was
              {{"roms/Speedway.zip"}, "roms/speedway.zip"},
              {{"/home/me/My", "Roms/x.zip"}, "/home/me/my roms/x.zip"},
-             {{"-h"}, "-h"},
-             {{"Speedway", "--version"}, "speedway --version"},
+             {{"/home/me/My", "--fullscreen", "Roms/x.zip"}, "/home/me/my roms/x.zip"},
+             {{"Speedway", "--screen=1"}, "speedway"},
+             {{"-hx"}, "-hx"},
+             {{"-"}, "-"},
          }) {
         auto command = MainModule::ReadCommandLine(c.arguments);
         EXPECT_EQ(MainModule::CommandText(command.machineArguments), c.commandText);
@@ -88,7 +106,7 @@ TEST(CommandLine, MachineArgumentsAreReadAsBefore) {
         EXPECT_FALSE(MainModule::AnswerAtOnce(command, out, err)) << c.commandText;
         EXPECT_EQ(out.str() + err.str(), "");
     }
-    auto command = MainModule::ReadCommandLine({"--help", "roms/x.zip"});
+    auto command = MainModule::ReadCommandLine({"roms/x.zip", "-h"});
     EXPECT_TRUE(command.Has("--help"));
     EXPECT_FALSE(command.Has("--version"));
     EXPECT_EQ(command.machineArguments, "roms/x.zip");
@@ -107,8 +125,7 @@ TEST(CommandLine, OptionsForSettingsSetThemForThisRun) {
     EXPECT_TRUE(command.Has("--screen"));
     EXPECT_EQ(command.machineArguments, "roms/x.zip");
 
-    std::ostringstream ignored;
-    auto file = config::IniFile::Parse("[display]\nmode = exclusive\nscreen = 0\n", "lumdrv.ini", ignored);
+    auto file = config::IniFile::Parse("[display]\nmode = exclusive\nscreen = 0\n", "lumdrv.ini");
     const std::string written = file.Text();
     MainModule::ApplyForThisRun(command, file);
     EXPECT_EQ(file.Find("display", "mode")->text, "windowed");
@@ -120,4 +137,12 @@ TEST(CommandLine, OptionsForSettingsSetThemForThisRun) {
     EXPECT_EQ(MainModule::ReadCommandLine({"--screen"}, options).error, "option '--screen' needs a value: --screen=N");
     EXPECT_EQ(MainModule::ReadCommandLine({"--windowed=no"}, options).error, "option '--windowed' takes no value");
     EXPECT_EQ(MainModule::ReadCommandLine({"--screen=", "x"}, options).error, "");  // an empty value is the file's to judge
+    // The same option twice is not a conflict; two options for one setting are.
+    EXPECT_EQ(MainModule::ReadCommandLine({"--windowed", "x", "--windowed"}, options).error, "");
+    const std::vector<MainModule::CommandOption> both = {
+        {"--windowed", "", "a window", "display", "mode", "windowed"},
+        {"--mode", "M", "the mode", "display", "mode"},
+    };
+    EXPECT_EQ(MainModule::ReadCommandLine({"--mode=exclusive", "--windowed"}, both).error,
+              "options '--mode' and '--windowed' cannot go together");
 }

@@ -195,5 +195,5 @@ TEST(MachineReport, TextAndJsonNameEachProblemAndTheVerdict) {
     report.problems[0].stopsTheGame = false;
     std::ostringstream plays;
     MainModule::PrintReport(report, plays);
-    EXPECT_NE(plays.str().find("1 problems; the machine plays\n"), std::string::npos) << plays.str();
+    EXPECT_NE(plays.str().find("1 problem; the machine plays\n"), std::string::npos) << plays.str();
 }

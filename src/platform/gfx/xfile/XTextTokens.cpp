@@ -66,7 +66,7 @@ void XTextTokens::SkipSpaceAndComments() {
 XToken XTextTokens::ReadDelimited(char close, XToken::Kind kind) {
     const size_t start = ++pos_;
     while (pos_ < size_ && data_[pos_] != close) ++pos_;
-    if (pos_ >= size_) ThrowBadXFile(fileName_, std::string("missing '") + close + "'");
+    if (pos_ >= size_) ThrowBadXFile(fileName_, std::string("missing '") + close + "'", Position());
     XToken token;
     token.kind = kind;
     token.text.assign(reinterpret_cast<const char*>(data_ + start), pos_ - start);
@@ -81,8 +81,19 @@ XToken XTextTokens::ReadWord(std::vector<double>& numbers) {
     return Classify(std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start), numbers);
 }
 
+XPosition XTextTokens::Position() const {
+    XPosition where{1, 1};
+    for (size_t i = 0; i < tokenStart_; ++i) {
+        const bool lineEnd = data_[i] == '\n' || (data_[i] == '\r' && (i + 1 >= size_ || data_[i + 1] != '\n'));
+        if (lineEnd) where = {where.line + 1, 1};
+        else ++where.column;
+    }
+    return where;
+}
+
 XToken XTextTokens::Next(std::vector<double>& numbers) {
     SkipSpaceAndComments();
+    tokenStart_ = pos_;
     XToken token;
     if (pos_ >= size_) return token;
     switch (data_[pos_]) {

@@ -15,6 +15,7 @@ class XTextTokens : public XTokenStream {
 public:
     XTextTokens(const uint8_t* data, size_t size, std::string fileName);
     XToken Next(std::vector<double>& numbers) override;
+    XPosition Position() const override;
 
 private:
     void SkipSpaceAndComments();
@@ -24,6 +25,7 @@ private:
     const uint8_t* data_;
     size_t size_;
     size_t pos_ = 0;
+    size_t tokenStart_ = 0;
     std::string fileName_;
 };
 

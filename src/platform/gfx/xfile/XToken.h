@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/xfile/XFileError.h"
+
 namespace gfx::xfile {
 
 struct XToken {
@@ -31,6 +33,8 @@ public:
     // appended to `numbers`, so that a long list goes straight to where it is kept. Throws the file's error
     // on malformed bytes.
     virtual XToken Next(std::vector<double>& numbers) = 0;
+    // Where the last token began, for errors; nothing known by default.
+    virtual XPosition Position() const { return {}; }
 };
 
 }  // namespace gfx::xfile

@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& detail) { ThrowBadXFile(fileName_, detail); }
+    [[noreturn]] void Fail(const std::string& detail) { ThrowBadXFile(fileName_, detail, tokens_.Position()); }
 
     // Numbers outside an object's member values (in templates, or where a file is broken) are not kept.
     std::vector<double>& Dropped() {

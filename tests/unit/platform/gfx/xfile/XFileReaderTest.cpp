@@ -383,6 +383,34 @@ TEST(XFileReader, FilesAtEachLimitAreRead) {
     EXPECT_THROW(ReadBytes(Nested(gfx::xfile::kMaxNesting + 1)), platform::PlatformError);
 }
 
+// A syntax error in a text file tells the line and column of the token where reading stopped, counting
+// CR LF, LF and a lone CR as one line end each and skipped comments as text; the error's text stays the same.
+TEST(XFileReader, SyntaxErrorsInTextFilesTellTheLineAndColumn) {
+    struct Case {
+        std::string body;  // after the header line, which is line 1
+        int line, column;
+        const char* detail;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Mesh quad\n  4;", 3, 3, "('{' expected after Mesh)"},
+             {"Mesh quad\r\n\r\n    }", 4, 5, "('{' expected after Mesh)"},
+             {"// a comment {\rMesh\r  x ;", 4, 5, "('{' expected after Mesh)"},
+             {"Frame {\n\tMesh { \"abc", 3, 9, "(missing '\"')"},
+             {"  Frame { Mesh {", 2, 17, "(unexpected end of file)"},
+             {"}", 2, 1, "(unexpected token at file level)"},
+         }) {
+        SCOPED_TRACE(c.body);
+        try {
+            ReadText(c.body);
+            ADD_FAILURE() << "no error";
+        } catch (const gfx::xfile::XFileError& error) {
+            EXPECT_EQ(error.Where().line, c.line);
+            EXPECT_EQ(error.Where().column, c.column);
+            EXPECT_EQ(error.Description(), std::string("Bad file format: fixture.x ") + c.detail);
+        }
+    }
+}
+
 // Files that would make the reader build far more than a real model needs are refused at the limit.
 TEST(XFileReader, LimitsRefuseFilesThatWouldGrowWithoutBound) {
     // Compressed blocks of spaces that inflate beyond the largest body allowed.
