@@ -15,10 +15,16 @@
 namespace config {
 namespace {
 
+// The most bytes of the settings file read: its lines may be of any length.
+constexpr size_t kMaxConfigFileBytes = 16 * 1024 * 1024;
+
 // Reads the file one line at a time; a read past the end leaves the buffer as it was.
 class LineSource {
 public:
-    explicit LineSource(const std::string& path) : lines_(files::ReadLines(path).value_or(std::vector<std::string>{})) {}
+    // Lines of any length are read as numbers are (garbage reads as 0), so the settings file has a wider
+    // bound than the program's other text files.
+    explicit LineSource(const std::string& path)
+        : lines_(files::ReadLines(path, kMaxConfigFileBytes).value_or(std::vector<std::string>{})) {}
     const std::string& Next() {
         if (next_ < lines_.size()) buffer_ = lines_[next_++];
         return buffer_;

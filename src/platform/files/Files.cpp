@@ -233,8 +233,8 @@ bool NameTaken(const std::string& path) {
     return lstat(Resolve(path).c_str(), &st) == 0;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    const TextFile file = ReadTextFile(path);
+std::optional<std::vector<std::string>> ReadLines(const std::string& path, size_t maxBytes) {
+    const TextFile file = ReadTextFile(path, maxBytes);
     if (!file.text) return std::nullopt;
     std::vector<std::string> lines;
     std::string line;

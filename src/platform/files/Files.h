@@ -46,7 +46,7 @@ TextFile ReadTextFile(const std::string& path, size_t maxBytes = kMaxTextFileByt
 
 // The text lines of a file read by ReadTextFile: a line ends at CR LF, a lone CR or LF; the terminator is
 // not part of it. Nothing when the file cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+std::optional<std::vector<std::string>> ReadLines(const std::string& path, size_t maxBytes = kMaxTextFileBytes);
 
 // Up to maxBytes from the start of the file; nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> ReadFirstBytes(const std::string& path, size_t maxBytes);
