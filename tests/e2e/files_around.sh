@@ -181,7 +181,7 @@ cases=(
   "gamepad database of 100,000 mappings (6 MB)|setup_pad_many|-|plays gamecontrollerdb.txt: larger than 1024 KB"
   "gamepad database of 1 GiB, sparse|setup_pad_sparse|-|plays gamecontrollerdb.txt: larger than 1024 KB"
   "gamepad database of 1 MB of different mappings|setup_pad_1mb|-|plays -"
-  "settings file: a 100,000-byte section name, then 10,000 blank lines|setup_ini_section|-|plays lumdrv.ini:1: a line longer than 4096 bytes; ignored"
+  "settings file: a 100,000-byte section name, then 10,000 blank lines|setup_ini_section|-|plays lumdrv.ini:1: the line is longer than 4096 bytes; it is ignored"
   "settings file: a 10 MB value|setup_ini_value|-|plays lumdrv.ini: cannot be read \\(larger than 1024 KB\\)"
   "settings file a named pipe|setup_ini_fifo|-|plays lumdrv.ini: cannot be read \\(not a regular file\\)"
   "--screen= with 100,000 characters|setup_none|--screen=$(printf 'x%.0s' $(seq 100000))|plays ^lumdrv: there is no screen \"x{80}\.\.\.\"; using screen 0"
