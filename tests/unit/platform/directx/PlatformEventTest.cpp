@@ -35,10 +35,11 @@ TEST(PlatformEvent, ACallbackThatPumpsEventsIsNotRunAgainInsideItself) {
     int depth = 0, deepest = 0, calls = 0;
     int32_t handle = 0;
     handle = root->CreateEvent([&](int32_t) {
-        ++calls;
         deepest = std::max(deepest, ++depth);
-        window::SignalEvent(handle);  // new data arrives while the callback runs
-        window::DoEvents();             // and it lets pending events run
+        if (++calls == 1) {
+            window::SignalEvent(handle);  // new data arrives while the callback runs
+            window::DoEvents();             // and it lets pending events run
+        }
         --depth;
     });
     window::SignalEvent(handle);
