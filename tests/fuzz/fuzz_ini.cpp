@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config::IniFile file =
         config::IniFile::Parse(std::string(reinterpret_cast<const char*>(data), size), "lumdrv.ini");
     config::ReportProblems(file, warnings);
-    config::ReadDisplaySettings(file, warnings);
-    const config::ControlsSettings controls = config::ReadSettings(file, config::kControlsKeys, warnings);
-    const config::CabinetSettings cabinet = config::ReadSettings(file, config::kCabinetKeys, warnings);
+    config::ReadDisplaySettings(file);
+    const config::ControlsSettings controls = config::ReadSettings(file, config::kControlsKeys);
+    const config::CabinetSettings cabinet = config::ReadSettings(file, config::kCabinetKeys);
     config::WriteSettings(file, config::kControlsKeys, controls);
     config::WriteSettings(file, config::kCabinetKeys, cabinet);
     file.Set("display", "mode", "windowed");
