@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace machine_files {
 
@@ -18,6 +19,11 @@ enum class Place { UserFolder, ProgramFolder, Neither };
 // the user's folder when a file or folder of that name is there, else in the program folder (also when it
 // is in neither).
 std::string InMachineFolders(const std::string& relativePath);
+
+// The names of the machines installed: the folders in the user's models folder, then those of the program
+// folder's (the built-in machine among them) that the user's do not already name in some letter case;
+// sorted, at most kMaxMachineEntries.
+std::vector<std::string> InstalledMachines();
 
 // Where a machine of that name was looked for and not found, as one line's text: "no machine \"x\" in
 // USER/models or PROGRAM/models".

@@ -59,6 +59,10 @@ public:
     // Shows the window; the first call runs Form_Load, later calls do nothing.
     void Show();
     void Form_Load();
+    // The machine as attract mode first shows it, its prompt lit, drawn at the back buffer's size into a
+    // window that is never shown; the device and the window are released again. An empty picture when the
+    // device could not be set up; throws platform::PlatformError as the game's own start does.
+    gfx::Image DrawAttractPicture();
 
     // Frame loop.
     bool deviceReady = false;

@@ -20,6 +20,7 @@ const std::vector<CommandOption> kOptions = {
     {"--json", "", "with --check or --audits: print as JSON", "", "", "", {"--check", "--audits"}},
     {"--new", "", "copy the built-in machine into your machines folder as MACHINE, ready to edit"},
     {"--audits", "", "show the coins, rides and times counted for MACHINE (without one: for every machine)"},
+    {"--frontend", "", "NAME [FOLDER]: list every machine in the front-end NAME (see Front-ends below)"},
 };
 
 const CommandOption* FindOption(const std::vector<CommandOption>& options, std::string_view name) {
@@ -75,6 +76,7 @@ std::string HelpText() {
     std::string text =
         "Usage: lumdrv [OPTION]... [MACHINE]\n"
         "       lumdrv -cfg\n"
+        "       lumdrv --frontend es-de|pegasus|attract-mode [FOLDER]\n"
         "Plays a coin-operated electro-mechanical driving machine of the 1960s in 3D. MACHINE is a name,\n"
         "or a path such as roms/name.zip whose file name up to its first \".\" is the name; without one,\n"
         "the built-in machine \"lumdrv\" plays. \"-cfg\" opens the settings dialog instead.\n"
@@ -107,8 +109,16 @@ std::string HelpText() {
         "  audits         " + config::AuditsPath() + "\n"
         "  machines       " + files::UserDataFolder() + "/models/NAME/, then\n"
         "                 " + files::ProgramFolder() + "/models/NAME/, each with graphics/, music/ and \"sound fx/\"\n"
+        "\nFront-ends: --frontend writes the entry, the list of the machines that play (each started with\n"
+        "--fullscreen through a small launch file) and their pictures (attract mode, logo, loading picture) into\n"
+        "the front-end's folder; without FOLDER its usual one:\n"
+        "  es-de          ~/ES-DE (custom_systems/es_systems.xml gains the system; ROMs/lumdrv, gamelists/lumdrv,\n"
+        "                 downloaded_media/lumdrv)\n"
+        "  pegasus        $XDG_CONFIG_HOME/pegasus-frontend, by default ~/.config/pegasus-frontend (game_dirs.txt\n"
+        "                 gains the folder lumdrv with metadata.pegasus.txt)\n"
+        "  attract-mode   ~/.attract (emulators/lumdrv.cfg, romlists/lumdrv.txt, the folder lumdrv)\n"
         "\nExit status: 0 when the player quits (or --check finds that the machine plays), 1 when the machine cannot\n"
-        "run, 2 for a wrong option or options that do not go together.\n";
+        "run or a file for a front-end could not be written, 2 for a wrong option or options that do not go together.\n";
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/window/ErrorReport.h"
 #include "platform/window/Window.h"
 #include "startup/AuditsReport.h"
+#include "startup/FrontendSetup.h"
 #include "startup/GameName.h"
 #include "startup/MachineCheck.h"
 #include "startup/NewMachine.h"
@@ -61,6 +62,7 @@ int Main(int argc, char** argv) {
                            std::time(nullptr), std::cout, std::cerr);
     }
     window::PreparePlatform();
+    if (commandLine.Has("--frontend")) return SetUpFrontend(commandLine.machineArguments, std::cout, std::cerr);
     try {
         // The program and the loading window live to the end of the process and are never destroyed: the
         // program may end from inside their handlers (or from a library that calls exit), with their

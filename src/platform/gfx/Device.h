@@ -41,6 +41,8 @@ public:
     virtual void SetPresentPacing(bool on) = 0;
     // The window's drawable area as Present shows it, full size, rows top to bottom.
     virtual Image ReadPresentedWindow() = 0;
+    // The back buffer at its own size, rows top to bottom: the frame drawn, even into a window never shown.
+    virtual Image ReadBackBuffer() = 0;
 
     virtual void SetTransform(TransformState state, const Matrix& matrix) = 0;
     virtual void SetRenderState(RenderState state, uint32_t value) = 0;

@@ -28,6 +28,7 @@ const char* OpName(RecordedCall::Op op) {
         case RecordedCall::Op::CreateTexture: return "CreateTexture";
         case RecordedCall::Op::CreateMesh: return "CreateMesh";
         case RecordedCall::Op::ReadPresentedWindow: return "ReadPresentedWindow";
+        case RecordedCall::Op::ReadBackBuffer: return "ReadBackBuffer";
     }
     return "?";
 }
@@ -82,6 +83,11 @@ void RecordingDevice::Present() { Record(RecordedCall::Op::Present); }
 
 Image RecordingDevice::ReadPresentedWindow() {
     Record(RecordedCall::Op::ReadPresentedWindow);
+    return presented;
+}
+
+Image RecordingDevice::ReadBackBuffer() {
+    Record(RecordedCall::Op::ReadBackBuffer);
     return presented;
 }
 

@@ -29,6 +29,7 @@ struct RecordedCall {
         CreateTexture,
         CreateMesh,
         ReadPresentedWindow,
+        ReadBackBuffer,
     };
     Op op{};
     // Integer arguments in call order: state and value, stage, type and value, index, format, count...
@@ -61,6 +62,7 @@ public:
     // Recorded; the picture is `presented`: empty, as before the first frame, unless a test puts one there.
     Image presented;
     Image ReadPresentedWindow() override;
+    Image ReadBackBuffer() override;
     void SetTransform(TransformState state, const Matrix& matrix) override;
     void SetRenderState(RenderState state, uint32_t value) override;
     void SetTextureStageState(uint32_t stage, TextureStageState type, uint32_t value) override;

@@ -58,8 +58,7 @@ public:
     int BackBufferWidth() const { return backBuffer_->Width(); }
     int BackBufferHeight() const { return backBuffer_->Height(); }
     int BackBufferSamples() const { return backBuffer_->Samples(); }
-    // The back buffer's pixels, rows top to bottom.
-    Image ReadBackBuffer();
+    Image ReadBackBuffer() override;
     // Draws the back buffer into the window as Present does, without showing it, and reads the window.
     Image ReadPresentedWindow() override;
 
