@@ -50,6 +50,27 @@ TEST_F(ServiceTest, TheGameWaitsBehindTheScreenAndGoesOnExactlyWhereItWas) {
     EXPECT_EQ(rideLeft[true], rideLeft[false]);
 }
 
+TEST_F(ServiceTest, TheCardWaitsBehindTheScreenForTheTimeItHadLeft) {
+    uint32_t cardLeft[2] = {};
+    for (bool service : {false, true}) {
+        SCOPED_TRACE(service ? "with the service screen" : "without");
+        TearDown();
+        SetUp();
+        Press(kCoin);
+        RunFor(5000);
+        ASSERT_EQ(state->viewName, "icard");
+        if (service) {
+            Press(kF2);
+            RunFor(20000);
+            Press(kF2);
+            ASSERT_EQ(state->viewName, "icard");
+        }
+        cardLeft[service] = RunUntil([&] { return state->viewName == "attractmode"; }, 20000);
+    }
+    EXPECT_GT(cardLeft[false], 0u);
+    EXPECT_EQ(cardLeft[true], cardLeft[false]);
+}
+
 TEST_F(ServiceTest, StartHeldTwoSecondsResetsTheAudits) {
     struct Case {
         uint32_t heldMs;
