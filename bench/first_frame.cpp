@@ -4,8 +4,6 @@
 // the start of the program to that first frame over several runs; the program is ended after each run.
 // Usage: first_frame <window name> <runs> <program> [arguments...]
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,32 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "x_window.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kTimeoutSeconds = 30;
 constexpr int kRowsSampled = 9;
 constexpr double kChangedShare = 0.02;  // of the sampled pixels
-
-// The viewable top-level window of that name, or 0.
-Window FindWindow(Display* display, const std::string& name) {
-    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-        char* title = nullptr;
-        if (XFetchName(display, children[i], &title) && title != nullptr) {
-            XWindowAttributes attributes{};
-            if (name == title && XGetWindowAttributes(display, children[i], &attributes) &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-            XFree(title);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
 
 // A few rows spread over the window, as 32-bit pixels; empty when the window cannot be read.
 std::vector<unsigned long> SampleRows(Display* display, Window window) {
@@ -67,8 +47,6 @@ double Changed(const std::vector<unsigned long>& before, const std::vector<unsig
     for (size_t i = 0; i < now.size(); ++i) differing += before[i] != now[i];
     return static_cast<double>(differing) / now.size();
 }
-
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }  // the window may go away between calls
 
 // One run: milliseconds from the start to the first frame, or a negative number when none was seen; and
 // from the start to the window's mapping.
@@ -117,7 +95,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
-    XSetErrorHandler(&IgnoreErrors);
+    XSetErrorHandler(&IgnoreXErrors);
     const std::string name = argv[1];
     const int runs = std::atoi(argv[2]);
     std::vector<double> times, mappedTimes;
