@@ -67,6 +67,8 @@ const IniTable<DisplaySettings> kDisplayKeys = {
         .About("Where the window's top-left corner goes on the desktop"),
     YesNo("display", "key_hints", &DisplaySettings::keyHints, false)
         .About("Attract mode shows a line naming the keys and buttons as they are bound"),
+    YesNo("display", "show_stats", &DisplaySettings::showStats, false)
+        .About("A line at the top shows the frames per second, the frame time and the last key's age at its frame"),
 };
 
 DisplaySettings ReadDisplaySettings(const IniFile& file) { return ReadSettings(file, kDisplayKeys); }
@@ -92,6 +94,7 @@ SettingsGroup DisplayGroup() {
                                {"window_size", {"Window size (640x480):", Kind::Text, {}}},
                                {"remember_window", {"Keep the window's size and place", Kind::Check, {}}},
                                {"key_hints", {"Show the keys in attract mode", Kind::Check, {}}},
+                               {"show_stats", {"Show frames per second and key latency", Kind::Check, {}}},
                            });
 }
 

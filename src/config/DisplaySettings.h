@@ -48,6 +48,8 @@ struct DisplaySettings {
     bool rememberWindow = false;
     // A line in attract mode naming the keys and buttons as they are bound.
     bool keyHints = false;
+    // A line at the top with the frames per second, the frame time and the last key's age.
+    bool showStats = false;
 };
 
 extern const IniTable<DisplaySettings> kDisplayKeys;

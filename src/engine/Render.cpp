@@ -124,6 +124,7 @@ void frmMain::RenderHud() {
         if (overlays.keyHintTexture) DrawOverlay(device, overlays.keyHintQuad, overlays.keyHintTexture);
     }
     if (serviceOpen && serviceTexture) DrawOverlay(device, serviceQuad, serviceTexture);
+    if (overlays.statsTexture) DrawOverlay(device, overlays.statsQuad, overlays.statsTexture);
     SetWorld(1);
 }
 

@@ -59,6 +59,9 @@ struct Overlays {
     // The keys' line of attract mode (none unless key_hints is on) and the notice over everything.
     Quad keyHintQuad{};
     std::shared_ptr<gfx::Texture> keyHintTexture;
+    // The frame figures' line at the top (none unless show_stats is on).
+    Quad statsQuad{};
+    std::shared_ptr<gfx::Texture> statsTexture;
     TimedNotice notice;
 };
 

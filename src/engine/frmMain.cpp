@@ -110,4 +110,24 @@ void frmMain::CountFrame() {
         fpsTickStart = clock_.Now();
     }
     ++fpsFrameCount;
+    if (display.showStats) TimeFrame();
+}
+
+void frmMain::TimeFrame() {
+    const uint32_t now = clock_.Now();
+    frameMs = now - frameEndedAt;
+    frameEndedAt = now;
+    if (keyReadAt) {
+        keyAgeMs = now - *keyReadAt;
+        keyReadAt.reset();
+    }
+    if (now - statsBuiltAt >= kStatsEveryMs) {
+        statsBuiltAt = now;
+        BuildStats();
+    }
+}
+
+std::string frmMain::StatsText() const {
+    return std::to_string(framesPerSecond) + " fps   frame " + std::to_string(frameMs) + " ms   key " +
+           (keyAgeMs ? std::to_string(*keyAgeMs) + " ms" : std::string("-"));
 }

@@ -71,8 +71,16 @@ public:
     int16_t framesPerSecond = 0;
     gfx::Vector3 wheelSpinAxis{0, 1, 0};
     gfx::Vector3 signSpinAxis{0, 0, 1};
-    // The frames-per-second count of one pass of the frame loop.
+    // The frames-per-second count of one pass of the frame loop, and with show_stats its figures.
     void CountFrame();
+    // With show_stats: the time from one pass's present to the next, and the age of the last key going down
+    // from the event step that read it to the present of the frame drawn after it; their line is made
+    // again every kStatsEveryMs.
+    static constexpr uint32_t kStatsEveryMs = 500;
+    uint32_t frameEndedAt = 0, frameMs = 0, statsBuiltAt = 0;
+    std::optional<uint32_t> keyReadAt, keyAgeMs;
+    void TimeFrame();
+    std::string StatsText() const;
 
     // Graphics device and render states.
     bool Initialise();
@@ -94,6 +102,8 @@ public:
     void ShowNotice(const std::string& text, uint32_t lastsMs = kNoticeMs);
     // With key_hints on, makes attract mode's line of the keys as they are bound.
     void BuildKeyHint();
+    // The line of StatsText at the top of the screen.
+    void BuildStats();
 
     // Scene.
     bool InitGeometry();

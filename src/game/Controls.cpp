@@ -51,6 +51,7 @@ void frmMain::ChangeView() {
 }
 
 void frmMain::Form_KeyDown(uint16_t keyCode, uint16_t shift) {
+    if (display.showStats) keyReadAt = clock_.Now();
     if (DisplayKeyDown(keyCode, shift) || ServiceKeyDown(keyCode)) return;
     // A cabinet's exit key starts its hold on going down (auto-repeats change nothing).
     if (cabinet.holdToExit && settings.keyExit != 0 && keyCode == static_cast<uint16_t>(settings.keyExit))

@@ -1,4 +1,4 @@
-// Lines of text drawn over the picture: the notice and attract mode's line of the keys.
+// Lines of text drawn over the picture: the notice, attract mode's line of the keys and the frame figures.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,7 @@ namespace {
 constexpr double kNoticeCentre = 0.82;   // of the screen's height, above the prompts
 constexpr double kKeyHintBottom = 0.945;  // just above the coin and start prompts
 constexpr double kLetterHeight = 0.035;   // of the screen's height
+constexpr double kStatsCentre = 0.04;   // of the screen's height, at the top
 constexpr double kWidest = 0.96;          // of the screen's width; a longer line is made smaller
 
 // The text's texture, pixel for pixel on a screen of that height, and its quad centred across the screen
@@ -49,4 +50,10 @@ void frmMain::BuildKeyHint() {
     const double centre = kKeyHintBottom * h - kLetterHeight * h;
     TextOverlay(*dx.d3dDevice, config::KeyHintText(settings), settings.screenWidth, h, centre, overlays.keyHintQuad,
                 overlays.keyHintTexture);
+}
+
+void frmMain::BuildStats() {
+    if (!dx.d3dDevice) return;
+    TextOverlay(*dx.d3dDevice, StatsText(), settings.screenWidth, settings.screenHeight,
+                kStatsCentre * settings.screenHeight, overlays.statsQuad, overlays.statsTexture);
 }

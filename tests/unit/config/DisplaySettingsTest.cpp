@@ -28,6 +28,7 @@ void ExpectDefaults(const config::DisplaySettings& s, const std::string& text) {
     EXPECT_EQ(s.windowSize, (config::WindowSize{640, 480})) << text;
     EXPECT_TRUE(s.windowPosition.centred) << text;
     EXPECT_FALSE(s.rememberWindow) << text;
+    EXPECT_FALSE(s.showStats) << text;
 }
 
 }  // namespace
@@ -50,6 +51,7 @@ TEST(DisplaySettings, EveryKeyIsRead) {
     EXPECT_EQ(Read("[display]\nmode = borderless\n").mode, config::DisplayMode::Borderless);
     EXPECT_EQ(Read("[display]\nscreenshot_key = none\n").screenshotKey, 0);
     EXPECT_EQ(Read("[display]\nscreenshot_key = F24\n").screenshotKey, 0x87);
+    EXPECT_TRUE(Read("[display]\nshow_stats = yes\n").showStats);
 }
 
 TEST(DisplaySettings, ABadValueGivesTheDefaultAndALineNamingTheKey) {
@@ -71,6 +73,8 @@ TEST(DisplaySettings, ABadValueGivesTheDefaultAndALineNamingTheKey) {
               "the default, 640x480, is used.\n"},
              {"[display]\nremember_window = always\n", "lumdrv.ini:2: [display] remember_window = \"always\""},
              {"[display]\nwindow_position = left\n", "lumdrv.ini:2: [display] window_position = \"left\" is not centred or x,y"},
+             {"[display]\nshow_stats = fps\n",
+              "lumdrv.ini:2: [display] show_stats = \"fps\" is not yes or no; the default, no, is used.\n"},
          }) {
         std::string warnings;
         ExpectDefaults(Read(c.text, &warnings), c.text);
@@ -102,6 +106,8 @@ TEST(DisplaySettings, WritingKeepsUnknownKeysAndComments) {
               "window_position = centred\n"
               "# Attract mode shows a line naming the keys and buttons as they are bound: yes or no; default no.\n"
               "key_hints = no\n"
+              "# A line at the top shows the frames per second, the frame time and the last key's age at its frame: "
+              "yes or no; default no.\nshow_stats = no\n"
               "[controls]\nx = y\n");
     auto read = config::ReadDisplaySettings(config::IniFile::Parse(file.Text(), "lumdrv.ini"));
     EXPECT_EQ(read.mode, config::DisplayMode::Borderless);

@@ -33,13 +33,13 @@ TEST(ExtraSettings, WhatCannotBeUsedIsReportedInASentenceWithWhatIsKnownNearby) 
               "lumdrv.ini:2: [display] has no key \"mdoe\" (did you mean mode?); it is ignored.\n"},
              {"[display]\nmdo = borderless\n",  // two edits from a name of four letters: too far
               "lumdrv.ini:2: [display] has no key \"mdo\" (its keys are mode, screen, screenshot_key, pacing, window_size, remember_window, "
-              "window_position and key_hints); it is "
+              "window_position, key_hints and show_stats); it is "
               "ignored.\n"},
              {"[display]\npcnig = no\n",  // two edits from a longer name: close enough
               "lumdrv.ini:2: [display] has no key \"pcnig\" (did you mean pacing?); it is ignored.\n"},
              {"[display]\npcnigx = no\n",  // three: too far
               "lumdrv.ini:2: [display] has no key \"pcnigx\" (its keys are mode, screen, screenshot_key, pacing, window_size, remember_window, "
-              "window_position and key_hints); it "
+              "window_position, key_hints and show_stats); it "
               "is ignored.\n"},
              {"[controls]\nSteer_Rnage = 90\n",
               "lumdrv.ini:2: [controls] has no key \"Steer_Rnage\" (did you mean steer_range?); it is ignored.\n"},

@@ -89,16 +89,17 @@ TEST_F(FrmMoreSettingsTest, TheDisplayGroupShowsTheFileOrTheDefaults) {
     ASSERT_EQ(window->groups.size(), 3u);
     const auto& display = window->groups[0];
     EXPECT_EQ(display.caption, "Display");
-    ASSERT_EQ(display.fields.size(), 7u);
+    ASSERT_EQ(display.fields.size(), 8u);
     EXPECT_EQ(display.fields[0].words, (std::vector<std::string>{"windowed", "borderless", "exclusive"}));
     EXPECT_EQ(display.fields[2].words.front(), "none");
     EXPECT_EQ(display.fields[2].words.back(), "F24");
     EXPECT_TRUE(window->shown);
-    EXPECT_EQ(window->values[0], (std::vector<std::string>{"windowed", "0", "F12", "yes", "640x480", "no", "no"}));
+    EXPECT_EQ(window->values[0], (std::vector<std::string>{"windowed", "0", "F12", "yes", "640x480", "no", "no", "no"}));
 
     Open("[display]\nmode = EXCLUSIVE\nscreen = hdmi\nscreenshot_key = F2\npacing = 0\nwindow_size = 800 x 600\n"
-         "remember_window = on\nkey_hints = yes\n");
-    EXPECT_EQ(window->values[0], (std::vector<std::string>{"exclusive", "hdmi", "F2", "no", "800x600", "yes", "yes"}));
+         "remember_window = on\nkey_hints = yes\nshow_stats = yes\n");
+    EXPECT_EQ(window->values[0],
+              (std::vector<std::string>{"exclusive", "hdmi", "F2", "no", "800x600", "yes", "yes", "yes"}));
     // A value that does not fit shows its default.
     Open("[display]\nmode = sideways\n");
     EXPECT_EQ(window->values[0][0], "windowed");

@@ -62,3 +62,35 @@ TEST(FrameCount, KeepsCountingAcrossTheTickCounterWrap) {
     bench.Run(25, 1000);
     EXPECT_EQ(bench.form.framesPerSecond, 25);
 }
+
+// With show_stats on, each pass times the frame from the last present and a key read by the event step gets
+// its age at the end of the next pass (the frame drawn after it); the line is made again twice a second.
+TEST(FrameCount, TheStatsGiveTheFrameTimeAndTheLastKeysAgeAtItsFrame) {
+    FrameCountBench bench(10'000);
+    auto& form = bench.form;
+    form.Form_KeyDown(0x41, 0);
+    form.CountFrame();
+    EXPECT_FALSE(form.keyAgeMs);  // off by default: nothing is timed
+    bench.program.display.showStats = true;
+    form.CountFrame();
+    bench.clock.Advance(16);
+    form.CountFrame();
+    EXPECT_EQ(form.frameMs, 16u);
+    EXPECT_EQ(form.StatsText(), "0 fps   frame 16 ms   key -");
+    bench.clock.Advance(5);
+    form.Form_KeyDown(0x41, 0);  // read by the event step 5 ms after the present
+    bench.clock.Advance(12);
+    form.CountFrame();
+    EXPECT_EQ(form.keyAgeMs, 12u);
+    bench.clock.Advance(17);
+    form.CountFrame();  // no key since: the last one's age stays
+    EXPECT_EQ(form.StatsText(), "0 fps   frame 17 ms   key 12 ms");
+    // The line is made again once kStatsEveryMs have passed since it was last made, not before.
+    const uint32_t built = form.statsBuiltAt;
+    bench.clock.Set(built + frmMain::kStatsEveryMs - 1);
+    form.CountFrame();
+    EXPECT_EQ(form.statsBuiltAt, built);
+    bench.clock.Set(built + frmMain::kStatsEveryMs);
+    form.CountFrame();
+    EXPECT_EQ(form.statsBuiltAt, built + frmMain::kStatsEveryMs);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -394,3 +396,20 @@ TEST_F(RenderTest, TheKeyHintLineShowsInAttractModeOnlyWhenAskedFor) {
     form->Render();
     for (const auto* drawn : OverlaysDrawn()) EXPECT_NE(drawn, hint);
 }
+
+TEST_F(RenderTest, TheStatsLineShowsInAttractModeAndInTheRideOnlyWhenAskedFor) {
+    form->CountFrame();
+    EXPECT_EQ(form->overlays.statsTexture, nullptr);  // show_stats is off by default
+    program->display.showStats = true;
+    form->BuildStats();
+    const gfx::Texture* stats = form->overlays.statsTexture.get();
+    ASSERT_NE(stats, nullptr);
+    for (bool attract : {true, false}) {
+        state->attractMode = attract;
+        device->calls.clear();
+        form->Render();
+        const auto drawn = OverlaysDrawn();
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), stats), drawn.end()) << attract;
+    }
+}
+
