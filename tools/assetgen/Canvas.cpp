@@ -238,6 +238,21 @@ Canvas Canvas::cropped(int left, int top, int w, int h) const {
     return out;
 }
 
+Canvas Canvas::resized(int w, int h) const {
+    Canvas out(w, h, w, h);
+    for (int y = 0; y < h; ++y) {
+        const double sy = std::clamp((y + 0.5) * height_ / h - 0.5, 0.0, height_ - 1.0);
+        const int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, height_ - 1);
+        for (int x = 0; x < w; ++x) {
+            const double sx = std::clamp((x + 0.5) * width_ / w - 0.5, 0.0, width_ - 1.0);
+            const int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, width_ - 1);
+            out.pixels_[static_cast<size_t>(y) * w + x] = mix(mix(pixel(x0, y0), pixel(x1, y0), sx - x0),
+                                                             mix(pixel(x0, y1), pixel(x1, y1), sx - x0), sy - y0);
+        }
+    }
+    return out;
+}
+
 namespace {
 
 SDL_Surface* toSurface(const std::vector<Rgba>& pixels, int w, int h, bool withAlpha) {

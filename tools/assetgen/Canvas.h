@@ -64,6 +64,7 @@ public:
 
     Rgba pixel(int x, int y) const;
     Canvas cropped(int left, int top, int w, int h) const;  // a pixel rectangle, logical units = pixels
+    Canvas resized(int w, int h) const;                     // bilinear, logical units = pixels
 
     void savePng(const std::string& path) const;
     void saveJpg(const std::string& path, int quality) const;

@@ -1,5 +1,6 @@
 #include "Generate.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -24,34 +25,45 @@ fs::path Below(const fs::path& root, const std::string& folder) {
     return path;
 }
 
-void writeModels(const fs::path& models) {
+void writeModels(const fs::path& models, const Workload& workload) {
+    // The models with their faces split as often as asked, their textures at the side asked for.
+    const auto mesh = [&workload](Mesh built) {
+        for (int i = 0; i < workload.subdivisions; ++i) built = subdivided(built);
+        return built;
+    };
+    const auto save = [&workload](const Canvas& picture, const fs::path& path) {
+        if (workload.textureSide <= 0) return picture.savePng(path.string());
+        const int longest = std::max(picture.width(), picture.height());
+        picture.resized(picture.width() * workload.textureSide / longest, picture.height() * workload.textureSide / longest)
+            .savePng(path.string());
+    };
     const fs::path cabinet = Below(models, kCabinetFolder), sign = Below(models, kSignFolder),
                    wheel = Below(models, kWheelFolder);
     for (const fs::path& p : {cabinet, sign, wheel}) fs::create_directories(p);
 
-    writeXFile(buildCabinet(), (cabinet / CabinetMesh(kDefaultGame)).string());
+    writeXFile(mesh(buildCabinet()), (cabinet / CabinetMesh(kDefaultGame)).string());
     const Canvas scene = paintBackglassScene();
-    paintBackglass(scene, 0).savePng((cabinet / texture::kBackglass).string());
-    for (int k = 1; k <= kBackglassFrames; ++k) paintBackglass(scene, k).savePng((cabinet / BackglassFrame(k)).string());
-    paintWood().savePng((cabinet / texture::kWood).string());
-    paintSideArt().savePng((cabinet / texture::kSideArt).string());
-    paintFrontPanel().savePng((cabinet / texture::kFrontPanel).string());
-    paintConsole().savePng((cabinet / texture::kConsole).string());
-    paintDash().savePng((cabinet / texture::kDash).string());
-    paintMarquee().savePng((cabinet / texture::kMarquee).string());
+    save(paintBackglass(scene, 0), cabinet / texture::kBackglass);
+    for (int k = 1; k <= kBackglassFrames; ++k) save(paintBackglass(scene, k), cabinet / BackglassFrame(k));
+    save(paintWood(), cabinet / texture::kWood);
+    save(paintSideArt(), cabinet / texture::kSideArt);
+    save(paintFrontPanel(), cabinet / texture::kFrontPanel);
+    save(paintConsole(), cabinet / texture::kConsole);
+    save(paintDash(), cabinet / texture::kDash);
+    save(paintMarquee(), cabinet / texture::kMarquee);
     const Canvas chrome = paintChrome();
-    chrome.savePng((cabinet / texture::kChrome).string());
-    paintCard().savePng((cabinet / texture::kCard).string());
-    paintBack().savePng((cabinet / texture::kBack).string());
+    save(chrome, cabinet / texture::kChrome);
+    save(paintCard(), cabinet / texture::kCard);
+    save(paintBack(), cabinet / texture::kBack);
 
-    writeXFile(buildSign(), (sign / kSignMesh).string());
-    paintSignFace().savePng((sign / texture::kSignFace).string());
-    chrome.savePng((sign / texture::kSignChrome).string());
+    writeXFile(mesh(buildSign()), (sign / kSignMesh).string());
+    save(paintSignFace(), sign / texture::kSignFace);
+    save(chrome, sign / texture::kSignChrome);
 
-    writeXFile(buildWheel(), (wheel / kWheelMesh).string());
-    paintWheelGrip().savePng((wheel / texture::kWheelGrip).string());
-    chrome.savePng((wheel / texture::kWheelChrome).string());
-    paintWheelHub().savePng((wheel / texture::kWheelHub).string());
+    writeXFile(mesh(buildWheel()), (wheel / kWheelMesh).string());
+    save(paintWheelGrip(), wheel / texture::kWheelGrip);
+    save(chrome, wheel / texture::kWheelChrome);
+    save(paintWheelHub(), wheel / texture::kWheelHub);
 }
 
 void writeScreenArt(const fs::path& graphics) {
@@ -76,9 +88,9 @@ void writeSounds(const fs::path& music, const fs::path& effects) {
 
 }  // namespace
 
-void generateAll(const std::string& programFolder) {
+void generateAll(const std::string& programFolder, const Workload& workload) {
     const fs::path root(programFolder);
-    writeModels(Below(root, kModelsFolder) / kDefaultGame);
+    writeModels(Below(root, kModelsFolder) / kDefaultGame, workload);
     writeScreenArt(Below(root, kGraphicsFolder));
     writeSounds(Below(root, kMusicFolder), Below(root, kSoundFxFolder));
 }

@@ -29,4 +29,21 @@ void Mesh::addQuad(const Vec3 (&corners)[4], uint32_t material, Vec3 outward) {
     addQuad(corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, material, outward);
 }
 
+Mesh subdivided(const Mesh& mesh) {
+    Mesh out{mesh.name, mesh.materials, mesh.vertices, {}};
+    const auto middle = [&out](uint32_t a, uint32_t b) {
+        const Vertex& p = out.vertices[a];
+        const Vertex& q = out.vertices[b];
+        return out.addVertex((p.position + q.position) * 0.5, p.normal + q.normal, (p.uv + q.uv) * 0.5);
+    };
+    for (const Face& f : mesh.faces) {
+        const uint32_t ab = middle(f.a, f.b), bc = middle(f.b, f.c), ca = middle(f.c, f.a);
+        // The corners keep their order, so each part faces the way the face did.
+        for (const Face& part : {Face{f.a, ab, ca, f.material}, Face{ab, f.b, bc, f.material},
+                                 Face{ca, bc, f.c, f.material}, Face{ab, bc, ca, f.material}})
+            out.faces.push_back(part);
+    }
+    return out;
+}
+
 }  // namespace assetgen

@@ -49,4 +49,7 @@ struct Mesh {
     void addQuad(const Vec3 (&corners)[4], uint32_t material, Vec3 outward);
 };
 
+// The same surface with each face split into four at its edges' middles: four times the faces.
+Mesh subdivided(const Mesh& mesh);
+
 }  // namespace assetgen

@@ -182,3 +182,29 @@ TEST(GeneratedModels, WholeMachineStaysInTheAttractViewWhileTurning) {
         ASSERT_LE(std::hypot(w.x, w.z), 20.0) << "turning radius";
     }
 }
+
+// A heavier machine for the benchmarks: each face becomes four of the same material, lying in it, wound
+// the same way, with the middles' texture places halfway between the corners'.
+TEST(GeneratedModels, SubdividingSplitsEachFaceInFourOnTheSameSurface) {
+    const Mesh m = buildWheel();
+    const Mesh s = subdivided(m);
+    ASSERT_EQ(s.faces.size(), 4 * m.faces.size());
+    EXPECT_EQ(s.materials.size(), m.materials.size());
+    for (size_t i = 0; i < m.faces.size(); ++i) {
+        const Face& f = m.faces[i];
+        const Vec3 a = m.vertices[f.a].position, b = m.vertices[f.b].position, c = m.vertices[f.c].position;
+        const Vec3 facing = cross(b - a, c - a);
+        if (length(facing) < 1e-9) continue;
+        for (size_t k = 4 * i; k < 4 * i + 4; ++k) {
+            const Face& part = s.faces[k];
+            ASSERT_EQ(part.material, f.material);
+            const Vec3 p = s.vertices[part.a].position, q = s.vertices[part.b].position, r = s.vertices[part.c].position;
+            for (Vec3 corner : {p, q, r}) EXPECT_NEAR(dot(corner - a, facing) / length(facing), 0, 1e-9);
+            EXPECT_GT(dot(cross(q - p, r - p), facing), 0) << "face " << i << " part " << k - 4 * i;
+        }
+        const Vertex& ab = s.vertices[s.faces[4 * i].b];
+        EXPECT_NEAR(ab.uv.x, (m.vertices[f.a].uv.x + m.vertices[f.b].uv.x) / 2, 1e-12);
+        EXPECT_NEAR(ab.uv.y, (m.vertices[f.a].uv.y + m.vertices[f.b].uv.y) / 2, 1e-12);
+        EXPECT_NEAR(length(ab.normal), 1.0, 1e-6);
+    }
+}
