@@ -12,6 +12,7 @@
 #include "config/OperatorSettings.h"
 #include "platform/files/Files.h"
 #include "platform/window/ErrorReport.h"
+#include "platform/window/ScreenNumbers.h"
 #include "platform/window/Window.h"
 #include "startup/AuditsReport.h"
 #include "startup/FrontendSetup.h"
@@ -51,6 +52,19 @@ int AnswerAboutMachine(const CommandLine& commandLine) {
     return report.Plays() ? 0 : 1;
 }
 
+int AnswerAboutScreens() {
+    window::PreparePlatform();
+    try {
+        const std::vector<window::Screen> screens = window::ListScreens();
+        for (size_t i = 0; i < screens.size(); ++i) std::cout << window::DescribeScreen(static_cast<int>(i), screens[i]) << "\n";
+        std::cout.flush();
+        window::ShowScreenNumbers(screens, 3000);
+    } catch (const platform::PlatformError& error) {
+        platform::ReportAndExit(error);
+    }
+    return 0;
+}
+
 int Main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (auto status = AnswerAtOnce(commandLine, std::cout, std::cerr)) return *status;
@@ -61,6 +75,7 @@ int Main(int argc, char** argv) {
                            command.empty() ? "" : GameNameFromCommand(command), commandLine.Has("--json"),
                            std::time(nullptr), std::cout, std::cerr);
     }
+    if (commandLine.Has("--screens")) return AnswerAboutScreens();
     window::PreparePlatform();
     if (commandLine.Has("--frontend")) return SetUpFrontend(commandLine.machineArguments, std::cout, std::cerr);
     try {

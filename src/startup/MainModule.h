@@ -12,6 +12,9 @@ int Main(int argc, char** argv);
 // "--check" and "--new": answers about the machine on the command line, with the exit status.
 int AnswerAboutMachine(const CommandLine& commandLine);
 
+// "--screens": lists the screens on standard output and shows each one's number on it; the exit status.
+int AnswerAboutScreens();
+
 // What the start-up routine decided.
 enum class Outcome { SettingsDialog, NoModelEntry, Loading };
 

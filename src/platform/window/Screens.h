@@ -1,5 +1,6 @@
 #pragma once
-// The screens the game window can show on, and the choice of one by number or by a part of its name.
+// The screens the game's windows can show on, and the choice of one by number, by a part of its name or by
+// its place on the desktop.
 
 #include <ostream>
 #include <string>
@@ -28,9 +29,16 @@ struct Screen {
 // The screens the window system offers, in its order.
 std::vector<Screen> ListScreens();
 
-// The index of the screen `wanted` names: a number from 0, or a part of a screen's name (letter case
-// aside; the first screen whose name holds it). A screen that is not there is the first, with one line
-// on `warnings` naming what was asked for.
+// Its size and place as a screen setting names it: "1920x1080+1920+0".
+std::string ScreenGeometry(const Screen& screen);
+
+// One line for a person: its number, name and geometry, as `0  "DP-1 Dell U2415"  1920x1200+0+0`.
+std::string DescribeScreen(int index, const Screen& screen);
+
+// The index of the screen `wanted` names: a number from 0; a size and place ("1920x1080+1920+0", which
+// tells two screens of the same model apart); or else a part of a screen's name (letter case aside; the
+// first screen whose name holds it). A screen that is not there is the first, with one line on `warnings`
+// naming what was asked for and listing the screens there are.
 int ChooseScreen(const std::vector<Screen>& screens, const std::string& wanted, std::ostream& warnings);
 
 }  // namespace window
