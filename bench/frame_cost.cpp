@@ -151,7 +151,12 @@ int Run(const std::string& programFolder, int framesPerRound, int rounds, const 
     program.gameName = "lumdrv";
 
     frmMain& form = program.mainWindow;
-    form.window = window::CreateSdlWindow({"Lumen Drive", 640, 480, true, true, {}});
+    window::WindowOptions options;
+    options.caption = "Lumen Drive";
+    options.clientWidth96 = 640;
+    options.clientHeight96 = 480;
+    options.opengl = true;
+    form.window = window::CreateSdlWindow(options);
     form.window->Show();
     form.SetupCameras();
     form.game.attractMode = true;

@@ -40,12 +40,20 @@ std::variant<std::string, std::error_code> WriteScreenshot(const std::string& fo
 
 }  // namespace
 
+window::Placement frmMain::PlacementFor(window::ScreenMode mode) const {
+    window::Placement placement;
+    placement.mode = mode;
+    placement.screen = screenIndex;
+    placement.width = static_cast<int>(std::lround(settings.screenWidth));
+    placement.height = static_cast<int>(std::lround(settings.screenHeight));
+    if (!display.windowPosition.centred) placement.position = display.windowPosition.at;
+    return placement;
+}
+
 void frmMain::PlaceWindow(window::ScreenMode mode) {
     if (!window) return;
     screenMode = mode;
-    window->Place({mode, screenIndex, static_cast<int>(std::lround(settings.screenWidth)),
-                   static_cast<int>(std::lround(settings.screenHeight)),
-                   display.windowPosition.centred ? std::nullopt : std::optional(display.windowPosition.at)});
+    window->Place(PlacementFor(mode));
     UpdateCursor();
 }
 

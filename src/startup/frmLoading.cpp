@@ -1,5 +1,7 @@
 #include "startup/frmLoading.h"
 
+#include <utility>
+
 #include "config/MachineFiles.h"
 #include "config/MachineFolders.h"
 #include "engine/frmMain.h"
@@ -11,13 +13,19 @@ frmLoading::frmLoading(window::TimerSet& timers, frmMain& mainWindow)
     : mainWindow_(mainWindow), timFormLoad(timers, "timFormLoad", 300, false, [this] { timFormLoad_Timer(); }) {}
 
 void frmLoading::Show() {
-    window_ = window::CreateSdlWindow({"Loading....", 312, 206, /*centred=*/true, /*opengl=*/false,
-                                        InMachineFolders(kGraphicsFolder + kIcon), /*resizable=*/false,
-                                        /*splash=*/true});
+    window::WindowOptions options;
+    options.caption = "Loading....";
+    options.clientWidth96 = 312;
+    options.clientHeight96 = 206;
+    options.iconPath = InMachineFolders(kGraphicsFolder + kIcon);
+    options.splash = true;
+    window_ = window::CreateSdlWindow(options);
     // Closing the loading window before the game has opened ends the program; afterwards it only goes away.
-    window_->SetKeyHandlers({nullptr, nullptr, [this] {
-                                 if (!mainWindow_.window) mainWindow_.endProgram(0);
-                             }});
+    window::KeyHandlers keys;
+    keys.close = [this] {
+        if (!mainWindow_.window) mainWindow_.endProgram(0);
+    };
+    window_->SetKeyHandlers(std::move(keys));
     window_->Show();
     window_->Focus();
     Form_Resize();

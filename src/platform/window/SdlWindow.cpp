@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/files/Files.h"
 #include "platform/errors/PlatformError.h"
@@ -22,20 +24,28 @@ void InitVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A fullscreen window stays when another screen takes the focus (a cabinet's second screen).
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // In a Wayland session the windows are the compositor's own, which alone places them on the screen
+    // asked for; X11 stays the fallback. A driver the user names wins.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!std::getenv("SDL_VIDEODRIVER") && wayland && *wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw platform::PlatformError(platform::ERR_DEVICE, std::string("No display: ") + SDL_GetError());
 }
 
-// The picture of an image file, decoded and checked as every texture is; none when it cannot be read.
-SDL_Surface* LoadPicture(const std::string& path) {
-    if (!files::FileExists(path)) return nullptr;
-    gfx::Image image;
+// The picture of an image file, decoded and checked as every texture is; empty when it cannot be read.
+gfx::Image LoadPicture(const std::string& path) {
+    if (!files::FileExists(path)) return {};
     try {
         const std::string file = files::Resolve(path);
-        image = gfx::DecodeImage(gfx::ReadFileBytes(file), file);
+        return gfx::DecodeImage(gfx::ReadFileBytes(file), file);
     } catch (const platform::PlatformError&) {
-        return nullptr;
+        return {};
     }
+}
+
+// A surface holding the image; none when it is empty.
+SDL_Surface* SurfaceOf(const gfx::Image& image) {
+    if (image.width <= 0 || image.height <= 0) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
@@ -63,29 +73,75 @@ bool OnAScreen(Point point) {
     return false;
 }
 
+// Where a placed window stands and how: its rectangle on the desktop, its frame, its fullscreen flag.
+struct Frame {
+    SDL_Rect rect{};
+    bool bordered = true;
+    Uint32 fullscreen = 0;
+    std::optional<SDL_DisplayMode> mode;  // the mode an exclusive screen is switched to
+};
+
+Frame FrameOf(const Placement& placement, int windowedWidth, int windowedHeight) {
+    SDL_Rect bounds{};
+    SDL_GetDisplayBounds(placement.screen, &bounds);
+    if (placement.mode == ScreenMode::Windowed && placement.region) {
+        const Placement::Region& region = *placement.region;
+        return {{bounds.x + region.x, bounds.y + region.y, region.width, region.height}, false, 0, std::nullopt};
+    }
+    if (placement.mode == ScreenMode::Windowed) {
+        if (placement.position && OnAScreen(*placement.position))
+            return {{placement.position->x, placement.position->y, windowedWidth, windowedHeight}, true, 0, std::nullopt};
+        return {{bounds.x + (bounds.w - windowedWidth) / 2, bounds.y + (bounds.h - windowedHeight) / 2, windowedWidth,
+                 windowedHeight},
+                true, 0, std::nullopt};
+    }
+    // The window covers the screen by itself too, for window systems that leave fullscreen to a window
+    // manager and have none running.
+    Frame frame{bounds, false, SDL_WINDOW_FULLSCREEN_DESKTOP, std::nullopt};
+    if (placement.mode == ScreenMode::Exclusive) {
+        SDL_DisplayMode wanted{}, closest{};
+        wanted.w = placement.width;
+        wanted.h = placement.height;
+        if (SDL_GetClosestDisplayMode(placement.screen, &wanted, &closest)) {
+            frame.mode = closest;
+            frame.rect.w = closest.w;
+            frame.rect.h = closest.h;
+        }
+        frame.fullscreen = SDL_WINDOW_FULLSCREEN;
+    }
+    return frame;
+}
+
 class SdlWindow : public Window, public SdlEventTarget {
 public:
-    explicit SdlWindow(const WindowOptions& options) {
+    // The window is made where its placement puts it: a window manager places a window when it first shows,
+    // from where it was made (and makes a window fullscreen on the screen it covers then).
+    explicit SdlWindow(const WindowOptions& options) : resizable_(options.resizable), splash_(options.splash) {
         InitVideo();
         scale_ = DisplayScale();
-        const int position = options.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
-        Uint32 flags = SDL_WINDOW_HIDDEN | (options.opengl ? SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI : 0) |
-                       (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                       (options.splash ? SDL_WINDOW_SKIP_TASKBAR : 0);
-        splash_ = options.splash;
         windowedWidth_ = static_cast<int>(std::lround(options.clientWidth96 * scale_));
         windowedHeight_ = static_cast<int>(std::lround(options.clientHeight96 * scale_));
-        window_ = SDL_CreateWindow(options.caption.c_str(), position, position, windowedWidth_, windowedHeight_, flags);
+        const Frame frame = FrameOf(options.placement, windowedWidth_, windowedHeight_);
+        const bool framed = frame.bordered && frame.fullscreen == 0;
+        const Uint32 flags = SDL_WINDOW_HIDDEN | (options.opengl ? SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI : 0) |
+                             (framed && resizable_ ? SDL_WINDOW_RESIZABLE : 0) | (framed ? 0 : SDL_WINDOW_BORDERLESS) |
+                             (options.splash ? SDL_WINDOW_SKIP_TASKBAR : 0);
+        // A frame that the graphics device draws has an alpha channel, which its present fills with 1: so a
+        // compositor shows it opaque (one without showed through on some drivers).
+        if (options.opengl) SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        window_ = SDL_CreateWindow(options.caption.c_str(), frame.rect.x, frame.rect.y, frame.rect.w, frame.rect.h, flags);
         if (!window_)
             throw platform::PlatformError(platform::ERR_DEVICE,
                                           "The window \"" + options.caption + "\" could not be made: " + SDL_GetError());
         RegisterTarget(SDL_GetWindowID(window_), this);
         if (!options.iconPath.empty()) {
-            if (SDL_Surface* icon = LoadPicture(options.iconPath)) {
+            if (SDL_Surface* icon = SurfaceOf(LoadPicture(options.iconPath))) {
                 SDL_SetWindowIcon(window_, icon);
                 SDL_FreeSurface(icon);
             }
         }
+        if (frame.mode) SDL_SetWindowDisplayMode(window_, &*frame.mode);
+        if (frame.fullscreen) SDL_SetWindowFullscreen(window_, frame.fullscreen);
     }
     ~SdlWindow() override {
         UnregisterTarget(SDL_GetWindowID(window_));
@@ -114,44 +170,22 @@ public:
         SDL_GetWindowSize(window_, nullptr, &h);
         return h;
     }
-    void ShowPicture(const std::string& imagePath) override {
+    void ShowPicture(const std::string& imagePath) override { ShowImage(LoadPicture(imagePath)); }
+    void ShowImage(const gfx::Image& image) override {
         if (picture_) SDL_FreeSurface(picture_);
-        picture_ = LoadPicture(imagePath);
+        picture_ = SurfaceOf(image);
         DrawPicture();
     }
 
     void Place(const Placement& placement) override {
         SDL_SetWindowFullscreen(window_, 0);
-        SDL_Rect bounds{};
-        SDL_GetDisplayBounds(placement.screen, &bounds);
-        if (placement.mode == ScreenMode::Windowed) {
-            SDL_SetWindowBordered(window_, SDL_TRUE);
-            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-            if (placement.position && OnAScreen(*placement.position))
-                SDL_SetWindowPosition(window_, placement.position->x, placement.position->y);
-            else
-                SDL_SetWindowPosition(window_, bounds.x + (bounds.w - windowedWidth_) / 2,
-                                      bounds.y + (bounds.h - windowedHeight_) / 2);
-            return;
-        }
-        Uint32 fullscreen = SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (placement.mode == ScreenMode::Exclusive) {
-            SDL_DisplayMode wanted{}, closest{};
-            wanted.w = placement.width;
-            wanted.h = placement.height;
-            if (SDL_GetClosestDisplayMode(placement.screen, &wanted, &closest)) {
-                SDL_SetWindowDisplayMode(window_, &closest);
-                bounds.w = closest.w;
-                bounds.h = closest.h;
-            }
-            fullscreen = SDL_WINDOW_FULLSCREEN;
-        }
-        // The window covers the screen by itself too, for window systems that leave fullscreen to a window
-        // manager and have none running.
-        SDL_SetWindowBordered(window_, SDL_FALSE);
-        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-        SDL_SetWindowSize(window_, bounds.w, bounds.h);
-        SDL_SetWindowFullscreen(window_, fullscreen);
+        const Frame frame = FrameOf(placement, windowedWidth_, windowedHeight_);
+        SDL_SetWindowBordered(window_, frame.bordered ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowResizable(window_, frame.bordered && resizable_ ? SDL_TRUE : SDL_FALSE);
+        if (frame.mode) SDL_SetWindowDisplayMode(window_, &*frame.mode);
+        SDL_SetWindowSize(window_, frame.rect.w, frame.rect.h);
+        SDL_SetWindowPosition(window_, frame.rect.x, frame.rect.y);
+        if (frame.fullscreen) SDL_SetWindowFullscreen(window_, frame.fullscreen);
     }
     WindowArea Area() const override {
         WindowArea area;
@@ -186,8 +220,10 @@ public:
                 // Once the window manager has taken the window on, it hears the request to keep it below.
                 if (event.window.event == SDL_WINDOWEVENT_SHOWN && splash_) KeepBelowOthers(window_);
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
-                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     DrawPicture();
+                    if (handlers_.repaint) handlers_.repaint();
+                }
                 break;
         }
     }
@@ -205,7 +241,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* picture_ = nullptr;
     KeyHandlers handlers_;
-    bool splash_ = false;
+    bool resizable_;
+    bool splash_;
     double scale_ = 1;
     int windowedWidth_ = 0, windowedHeight_ = 0;
     bool cursorHidden_ = false;

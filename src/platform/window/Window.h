@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/gfx/Image.h"
 #include "platform/window/Screens.h"
 #include "platform/window/Timers.h"
 
@@ -17,6 +18,7 @@ struct KeyHandlers {
     std::function<void(uint16_t code, uint16_t mask)> keyDown;  // again on every auto-repeat
     std::function<void(uint16_t code, uint16_t mask)> keyUp;
     std::function<void()> close;  // the close box
+    std::function<void()> repaint;  // the window system lost what the window showed (exposed, resized)
 };
 
 // Where and how the window shows.
@@ -26,6 +28,11 @@ struct Placement {
     int width = 0, height = 0;  // the resolution an exclusive screen is switched to
     // Windowed: where the window's top-left corner goes; none, or a point on no screen: centred on its screen.
     std::optional<Point> position;
+    // Windowed with a region: a window without frame on this rectangle, from the screen's top left corner.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<Region> region;
 };
 
 // Where a window stands: the top-left corner of its frame on the desktop (of the window itself when it
@@ -48,6 +55,8 @@ public:
     virtual int ClientHeight() const = 0;
     // Shows the picture in the file stretched over the whole window (nothing when it cannot be read).
     virtual void ShowPicture(const std::string& imagePath) = 0;
+    // Shows the image stretched over the whole window (nothing when it is empty).
+    virtual void ShowImage(const gfx::Image& image) = 0;
     // Moves the window onto its screen in its mode; windowed, it has its first client size again, centred.
     virtual void Place(const Placement& placement) = 0;
     virtual WindowArea Area() const = 0;
@@ -59,7 +68,7 @@ struct WindowOptions {
     std::string caption;
     int clientWidth96 = 0;  // client size at 96 dots per inch
     int clientHeight96 = 0;
-    bool centred = false;
+    Placement placement;  // where it shows (windowed: centred on its screen)
     bool opengl = false;  // the graphics device will draw into it
     std::string iconPath;  // a picture for the window's icon; none when empty or unreadable
     bool resizable = false;

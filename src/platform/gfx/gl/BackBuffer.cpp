@@ -98,6 +98,11 @@ void BackBuffer::BlitToWindow(int windowWidth, int windowHeight) {
     const int bottom = windowHeight - picture.y - picture.height;
     glBlitFramebuffer(0, 0, width_, height_, picture.x, bottom, picture.x + picture.width, bottom + picture.height,
                       GL_COLOR_BUFFER_BIT, picture.width == width_ && picture.height == height_ ? GL_NEAREST : GL_LINEAR);
+    // The window is opaque whatever alpha the picture holds: a compositor would show what lies behind it.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     CheckGl("present");
     Bind();
 }
