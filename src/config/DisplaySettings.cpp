@@ -71,7 +71,12 @@ const IniTable<DisplaySettings> kDisplayKeys = {
         .About("A line at the top shows the frames per second, the frame time and the last key's age at its frame"),
 };
 
-DisplaySettings ReadDisplaySettings(const IniFile& file) { return ReadSettings(file, kDisplayKeys); }
+DisplaySettings ReadDisplaySettings(const IniFile& file) {
+    DisplaySettings settings = ReadSettings(file, kDisplayKeys);
+    settings.backglass = ReadSettings(file, kBackglassKeys);
+    settings.marquee = ReadSettings(file, kMarqueeKeys);
+    return settings;
+}
 
 std::optional<std::string> SaveWindowPlace(const std::string& path, WindowSize size, window::Point position) {
     std::ostringstream reported;  // the file's faults were reported when the game started

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/IniTable.h"
+#include "config/PanelSettings.h"
 #include "config/SettingsGroup.h"
 #include "platform/window/Screens.h"
 
@@ -50,6 +51,9 @@ struct DisplaySettings {
     bool keyHints = false;
     // A line at the top with the frames per second, the frame time and the last key's age.
     bool showStats = false;
+    // The cabinet's further screens, of their own sections.
+    PanelSettings backglass;
+    PanelSettings marquee;
 };
 
 extern const IniTable<DisplaySettings> kDisplayKeys;
@@ -58,7 +62,7 @@ inline constexpr uint16_t kVirtualKeyF1 = 0x70;
 // The words of a key setting that takes a function key: "none" (0), then F1 to F24 with their virtual-key codes.
 std::vector<std::pair<std::string, uint16_t>> FunctionKeyWords();
 
-// The display settings of `file`.
+// The display settings of `file` with those of the further screens.
 DisplaySettings ReadDisplaySettings(const IniFile& file);
 
 // Writes the window's size and place into the extra settings file at `path` (keeping the rest of it);

@@ -1,10 +1,12 @@
 #pragma once
 // What scene loading fills and the renderer draws: per model part a mesh with its materials and textures
-// (entry i belonging to subset i), the backglass frames, and the four screen overlays.
+// (entry i belonging to subset i) and the files of the textures, the backglass frames, and the four
+// screen overlays.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/Device.h"
@@ -15,6 +17,7 @@ struct ModelPart {
     std::shared_ptr<gfx::Mesh> mesh;
     std::vector<gfx::Material> materials;
     std::vector<std::shared_ptr<gfx::Texture>> textures;  // null: no texture
+    std::vector<std::string> texturePaths;  // the files they come from; empty: none found
     int32_t materialCount = 0;
 };
 
@@ -43,6 +46,7 @@ struct SceneTables {
     ModelPart wheel;
     int16_t backglassMaterialIndex = 0;
     std::array<std::shared_ptr<gfx::Texture>, 21> backglassFrames;
+    std::array<std::string, 21> backglassFramePaths;  // the files of the frames
 };
 
 // A line of text over the picture for a while: from shownAt (on the game's clock) for lastsMs.

@@ -59,15 +59,20 @@ void frmMain::Form_Load() {
     wheelSpinAxis = {0, 1, 0};
     signSpinAxis = {0, 0, 1};
 
-    window = window::CreateSdlWindow({"Lumen Drive", display.windowSize.width, display.windowSize.height,
-                                      /*centred=*/true, /*opengl=*/true,
-                                      InMachineFolders(kGraphicsFolder + kIcon), /*resizable=*/true});
-    window->SetKeyHandlers({[this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); },
-                            [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); },
-                            [this] { KillEngine(); }});
-    window::QuitOnSignals([this] { KillEngine(); });
     screenIndex = window::ChooseScreen(window::ListScreens(), display.screen, std::cerr);
-    PlaceWindow(display.mode);
+    window::WindowOptions options;
+    options.caption = "Lumen Drive";
+    options.clientWidth96 = display.windowSize.width;
+    options.clientHeight96 = display.windowSize.height;
+    options.placement = PlacementFor(display.mode);
+    options.opengl = true;
+    options.iconPath = InMachineFolders(kGraphicsFolder + kIcon);
+    options.resizable = true;
+    window = window::CreateSdlWindow(options);
+    window->SetKeyHandlers(GameKeys());
+    window::QuitOnSignals([this] { KillEngine(); });
+    screenMode = display.mode;
+    UpdateCursor();
     window->Show();
     window->Focus();
 
@@ -78,6 +83,8 @@ void frmMain::Form_Load() {
     if (deviceReady) {
         dx.d3dDevice->SetPresentPacing(display.pacing);
         BuildKeyHint();
+        OpenPanels();
+        window->Focus();
     }
     InitMouse();
     InitControllers();
@@ -93,6 +100,7 @@ void frmMain::Form_Load() {
     while (deviceReady) {
         for (uint32_t light = 0; light < 5; ++light) dx.d3dDevice->LightEnable(light, true);
         Render();
+        ShowPanels();
         CountFrame();
         UpdateCursor();
         window::DoEvents();
@@ -101,6 +109,14 @@ void frmMain::Form_Load() {
     // Reached only when the set-up failed: release what exists and end.
     dx.Release();
     endProgram(1);
+}
+
+window::KeyHandlers frmMain::GameKeys() {
+    window::KeyHandlers keys;
+    keys.keyDown = [this](uint16_t code, uint16_t shift) { Form_KeyDown(code, shift); };
+    keys.keyUp = [this](uint16_t code, uint16_t shift) { Form_KeyUp(code, shift); };
+    keys.close = [this] { KillEngine(); };
+    return keys;
 }
 
 void frmMain::CountFrame() {

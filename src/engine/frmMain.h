@@ -24,6 +24,7 @@
 #include "config/Settings.h"
 #include "engine/DirectXObjects.h"
 #include "engine/GameState.h"
+#include "engine/PanelWindow.h"
 #include "engine/SceneTables.h"
 #include "engine/View.h"
 #include "platform/gfx/D3DTypes.h"
@@ -169,6 +170,8 @@ public:
     // The window on its screen (Display.cpp).
     window::ScreenMode screenMode = window::ScreenMode::Windowed;
     int screenIndex = 0;
+    // Where the window shows in the mode: on the chosen screen.
+    window::Placement PlacementFor(window::ScreenMode mode) const;
     // Shows the window in the mode on the chosen screen.
     void PlaceWindow(window::ScreenMode mode);
     // With remember_window, writes the window's size and place into the extra settings file (windowed only).
@@ -185,7 +188,17 @@ public:
     // standard output and in a notice.
     void TakeScreenshot();
 
+    // The cabinet's further screens (Panels.cpp), open when the display settings ask for them: the backglass
+    // shows the upper panel's picture (its own in attract mode, else the roulette's frame), the marquee the
+    // sign's picture.
+    std::unique_ptr<engine::PanelWindow> backglassWindow;
+    std::unique_ptr<engine::PanelWindow> marqueeWindow;
+    void OpenPanels();
+    void ShowPanels();
+
     // Keys and mouse.
+    // The keys and the close box of the game's windows.
+    window::KeyHandlers GameKeys();
     void Form_KeyDown(uint16_t keyCode, uint16_t shift);
     void Form_KeyUp(uint16_t keyCode, uint16_t shift);
     void InitMouse();

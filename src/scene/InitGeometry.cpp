@@ -60,6 +60,7 @@ std::optional<std::string> LoadPart(Loader& loader, ModelPart& part, const PartP
         part.textures.assign(count, nullptr);
     });
 
+    part.texturePaths.assign(count, "");
     for (uint32_t i = 0; i < count; ++i) {
         std::string name = gfx::BufferGetTextureName(buffer, i);
         if (name.empty()) continue;
@@ -72,8 +73,11 @@ std::optional<std::string> LoadPart(Loader& loader, ModelPart& part, const PartP
         if (backglass != nullptr && IsBackglassImage(name)) {
             pipeline.Then([backglass, i] { backglass->backglassMaterialIndex = static_cast<int16_t>(i); });
             LoadModelTexture(pipeline, path, size, [backglass](auto texture) { backglass->backglassFrames[0] = texture; });
+            backglass->backglassFramePaths[0] = path;
         }
-        if (found) LoadModelTexture(pipeline, path, size, [&part, i](auto texture) { part.textures[i] = texture; });
+        if (!found) continue;
+        part.texturePaths[i] = path;
+        LoadModelTexture(pipeline, path, size, [&part, i](auto texture) { part.textures[i] = texture; });
     }
     return folder;
 }
@@ -83,9 +87,11 @@ void LoadBackglassFrames(Loader& loader, SceneTables& tables, const std::string&
     LoadPipeline& pipeline = loader.pipeline;
     const std::string folder = FrameFolder(cabinetFolder);
     const TextureSize size = pipeline.Now([&] { return RequestedSizeOf(FramePath(folder, 1), loader.maxTexSize); });
-    for (int k = 1; k <= kBackglassFrameFiles; ++k)
+    for (int k = 1; k <= kBackglassFrameFiles; ++k) {
+        tables.backglassFramePaths[k] = FramePath(folder, k);
         LoadModelTexture(pipeline, FramePath(folder, k), size,
                          [&tables, k](auto texture) { tables.backglassFrames[k] = texture; });
+    }
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ const std::vector<CommandOption> kOptions = {
     {"--version", "", "show the program's name and version and end"},
     {"--fullscreen", "", "fill the screen without a frame, in the desktop's mode", "display", "mode", "borderless"},
     {"--windowed", "", "play in a window", "display", "mode", "windowed"},
-    {"--screen", "N", "play on screen N (a number from 0, or a part of the screen's name)", "display", "screen"},
+    {"--screen", "N", "play on screen N (a number from 0, a part of the screen's name, or its size and place as 1920x1080+1920+0)", "display", "screen"},
+    {"--backglass-screen", "N", "show the backglass in a window of its own on screen N", "backglass", "screen", {}, {},
+     "output", "window"},
+    {"--marquee-screen", "N", "show the marquee (the sign's picture) in a window of its own on screen N", "marquee",
+     "screen", {}, {}, "output", "window"},
+    {"--screens", "", "list the screens (number, name, size and place) and show each one's number on it for three seconds"},
     {"--check", "", "check MACHINE's files as the game would load them, without playing; status 0 when it plays"},
     {"--json", "", "with --check or --audits: print as JSON", "", "", "", {"--check", "--audits"}},
     {"--new", "", "copy the built-in machine into your machines folder as MACHINE, ready to edit"},
@@ -149,6 +154,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std
         if (!option->key.empty()) {
             const std::string value = option->value.empty() ? argument.substr(equals + 1) : std::string(option->value);
             command.settings.push_back({std::string(option->section), std::string(option->key), value, text::Quoted(argument)});
+            if (!option->alsoKey.empty())
+                command.settings.push_back(
+                    {std::string(option->section), std::string(option->alsoKey), std::string(option->alsoValue), text::Quoted(argument)});
         }
     }
     command.error = CombinationError(command, options);

@@ -24,6 +24,9 @@ struct CommandOption {
     std::string_view key = {};
     std::string_view value = {};
     std::vector<std::string_view> needs = {};  // other options this one is given only with (any one of them)
+    // A second key of the same section the option sets, to its own value (empty: none).
+    std::string_view alsoKey = {};
+    std::string_view alsoValue = {};
 };
 
 // The options, in the order the help lists them.

@@ -3,6 +3,7 @@
 #include <regex>
 #include <sstream>
 
+#include "config/DisplaySettings.h"
 #include "startup/CommandLine.h"
 #include "startup/GameName.h"
 #include "support/TempProgramFolder.h"
@@ -145,4 +146,21 @@ TEST(CommandLine, OptionsForSettingsSetThemForThisRun) {
     };
     EXPECT_EQ(MainModule::ReadCommandLine({"--mode=exclusive", "--windowed"}, both).error,
               "options '--mode' and '--windowed' cannot go together");
+}
+
+TEST(CommandLine, AFurtherScreensOptionTurnsItsWindowOnForThisRun) {
+    for (const std::string section : {"backglass", "marquee"}) {
+        auto command = MainModule::ReadCommandLine({"--" + section + "-screen=HDMI", "lumdrv"});
+        EXPECT_EQ(command.error, "") << section;
+        std::ostringstream ignored;
+        auto file = config::IniFile::Parse("[" + section + "]\noutput = off\nscreen = 0\n", "lumdrv.ini", ignored);
+        MainModule::ApplyForThisRun(command, file);
+        const config::DisplaySettings display = config::ReadDisplaySettings(file, ignored);
+        const config::PanelSettings& panel = section == "backglass" ? display.backglass : display.marquee;
+        const config::PanelSettings& other = section == "backglass" ? display.marquee : display.backglass;
+        EXPECT_EQ(panel.output, config::PanelOutput::Window) << section;
+        EXPECT_EQ(panel.screen, "HDMI") << section;
+        EXPECT_EQ(other.output, config::PanelOutput::Off) << section;
+        EXPECT_EQ(file.Find(section, "output")->origin, "--" + section + "-screen=HDMI");
+    }
 }
