@@ -50,11 +50,11 @@ desktop_shot() {
   rmdir "$folder"
 }
 
-# desktop_keys KEY...: keys (xdotool names) typed on the desktop's keyboard, for the window that has the
-# keyboard focus, X11 or Wayland client alike.
+# desktop_keys KEY...: a click in the middle of screen 0 (the compositor gives the keyboard to the window
+# under it, X11 or Wayland client alike), then the keys (xdotool names) typed on the desktop's keyboard.
 desktop_keys() {
   local window
-  window=$(DISPLAY=$screens_outer_display xdotool search --class "Weston Compositor" | head -n 1)
-  DISPLAY=$screens_outer_display xdotool windowfocus --sync "$window" 2>/dev/null || true
-  DISPLAY=$screens_outer_display xdotool key --delay 80 "$@"
+  window=$(DISPLAY=$screens_outer_display xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor - X1".*/\1/p')
+  [ -n "$window" ] || fail "no window of screen 0 in the compositor"
+  DISPLAY=$screens_outer_display xdotool mousemove --window "$window" 300 700 click 1 sleep 0.3 key --delay 80 "$@"
 }
