@@ -116,7 +116,8 @@ class SdlWindow : public Window, public SdlEventTarget {
 public:
     // The window is made where its placement puts it: a window manager places a window when it first shows,
     // from where it was made (and makes a window fullscreen on the screen it covers then).
-    explicit SdlWindow(const WindowOptions& options) : resizable_(options.resizable), splash_(options.splash) {
+    explicit SdlWindow(const WindowOptions& options)
+        : placement_(options.placement), resizable_(options.resizable), splash_(options.splash) {
         InitVideo();
         scale_ = DisplayScale();
         windowedWidth_ = static_cast<int>(std::lround(options.clientWidth96 * scale_));
@@ -178,6 +179,7 @@ public:
     }
 
     void Place(const Placement& placement) override {
+        placement_ = placement;
         SDL_SetWindowFullscreen(window_, 0);
         const Frame frame = FrameOf(placement, windowedWidth_, windowedHeight_);
         SDL_SetWindowBordered(window_, frame.bordered ? SDL_TRUE : SDL_FALSE);
@@ -219,6 +221,8 @@ public:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE && handlers_.close) handlers_.close();
                 // Once the window manager has taken the window on, it hears the request to keep it below.
                 if (event.window.event == SDL_WINDOWEVENT_SHOWN && splash_) KeepBelowOthers(window_);
+                if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_MOVED)
+                    KeepOnItsScreen();
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     DrawPicture();
@@ -229,6 +233,16 @@ public:
     }
 
 private:
+    // A window manager may map a fullscreen window on another screen than the one it was made on (it can
+    // take the window on before it has heard where it stands): then it is placed again, a few times at most.
+    void KeepOnItsScreen() {
+        if (placement_.mode == ScreenMode::Windowed || replacements_ >= kMostReplacements) return;
+        const int screen = SDL_GetWindowDisplayIndex(window_);
+        if (screen < 0 || screen == placement_.screen) return;
+        ++replacements_;
+        Place(placement_);
+    }
+
     // The picture is stretched over the whole window.
     void DrawPicture() {
         if (!picture_ || !Visible()) return;
@@ -241,6 +255,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* picture_ = nullptr;
     KeyHandlers handlers_;
+    Placement placement_;
+    static constexpr int kMostReplacements = 3;
+    int replacements_ = 0;
     bool resizable_;
     bool splash_;
     double scale_ = 1;
