@@ -22,6 +22,7 @@ public:
     int ClientWidth() const override { return 640; }
     int ClientHeight() const override { return 480; }
     void ShowPicture(const std::string&) override {}
+    void ShowImage(const gfx::Image&) override {}
     void Place(const window::Placement& placement) override { placements.push_back(placement); }
     window::WindowArea Area() const override { return {{0, 0}, 640, 480}; }
     void HideCursor(bool hide) override { cursorHidden.push_back(hide); }
