@@ -86,7 +86,8 @@ std::string Nearby(const std::string& name, const std::vector<std::string>& know
 const std::vector<IniKeyView>& ExtraSettingsKeys() {
     static const std::vector<IniKeyView> keys = [] {
         std::vector<IniKeyView> all = KeysOf(kDisplayKeys);
-        for (auto more : {KeysOf(kControlsKeys), KeysOf(kCabinetKeys), KeysOf(kOperatorKeys)})
+        for (auto more : {KeysOf(kBackglassKeys), KeysOf(kMarqueeKeys), KeysOf(kControlsKeys), KeysOf(kCabinetKeys),
+                           KeysOf(kOperatorKeys)})
             all.insert(all.end(), more.begin(), more.end());
         return all;
     }();

@@ -8,14 +8,18 @@ constexpr int kLargestEdge = 16384;
 IniTable<PanelSettings> PanelKeys(const std::string& section) {
     return {
         Choice(section, "output", &PanelSettings::output, PanelOutput::Off,
-               {{"off", PanelOutput::Off}, {"window", PanelOutput::Window}}),
-        Text(section, "screen", &PanelSettings::screen, std::string("0")),
-        YesNo(section, "fullscreen", &PanelSettings::fullscreen, true),
-        Whole(section, "x", &PanelSettings::x, 0, 0, kLargestEdge),
-        Whole(section, "y", &PanelSettings::y, 0, 0, kLargestEdge),
-        Whole(section, "width", &PanelSettings::width, 640, 1, kLargestEdge),
-        Whole(section, "height", &PanelSettings::height, 480, 1, kLargestEdge),
-        Choice(section, "rotation", &PanelSettings::rotation, 0, {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}}),
+               {{"off", PanelOutput::Off}, {"window", PanelOutput::Window}})
+            .About("Whether this picture shows in a window of its own"),
+        Text(section, "screen", &PanelSettings::screen, std::string("0"))
+            .About("Its screen, by its number from 0, a part of its name, or its size and place as 1920x1080+1920+0"),
+        YesNo(section, "fullscreen", &PanelSettings::fullscreen, true)
+            .About("The window covers its screen (no: it stands at x, y with the size width by height)"),
+        Whole(section, "x", &PanelSettings::x, 0, 0, kLargestEdge).About("The window's left edge from the screen's left"),
+        Whole(section, "y", &PanelSettings::y, 0, 0, kLargestEdge).About("The window's top edge from the screen's top"),
+        Whole(section, "width", &PanelSettings::width, 640, 1, kLargestEdge).About("The window's width"),
+        Whole(section, "height", &PanelSettings::height, 480, 1, kLargestEdge).About("The window's height"),
+        Choice(section, "rotation", &PanelSettings::rotation, 0, {{"0", 0}, {"90", 90}, {"180", 180}, {"270", 270}})
+            .About("Quarter turns clockwise, in degrees, for a screen mounted on its side"),
     };
 }
 

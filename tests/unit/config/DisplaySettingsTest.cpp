@@ -212,16 +212,16 @@ TEST(PanelSettings, ABadValueGivesTheDefaultAndALineNamingTheKey) {
     };
     for (const Case& c : std::vector<Case>{
              {"[backglass]\noutput = hdmi\n",
-              "lumdrv.ini:2: [backglass] output = \"hdmi\" is not off or window; using off\n"},
+              "lumdrv.ini:2: [backglass] output = \"hdmi\" is not off or window; the default, off, is used.\n"},
              {"[backglass]\nrotation = 45\n",
-              "lumdrv.ini:2: [backglass] rotation = \"45\" is not 0 or 90 or 180 or 270; using 0\n"},
+              "lumdrv.ini:2: [backglass] rotation = \"45\" is not 0, 90, 180 or 270; the default, 0, is used.\n"},
              {"[marquee]\nwidth = 0\n",
-              "lumdrv.ini:2: [marquee] width = \"0\" is not a whole number from 1 to 16384; using 640\n"},
+              "lumdrv.ini:2: [marquee] width = \"0\" is not a whole number from 1 to 16384; the default, 640, is used.\n"},
              {"[marquee]\nheight = 16385\n",
-              "lumdrv.ini:2: [marquee] height = \"16385\" is not a whole number from 1 to 16384; using 480\n"},
-             {"[marquee]\nx = -1\n", "lumdrv.ini:2: [marquee] x = \"-1\" is not a whole number from 0 to 16384; using 0\n"},
+              "lumdrv.ini:2: [marquee] height = \"16385\" is not a whole number from 1 to 16384; the default, 480, is used.\n"},
+             {"[marquee]\nx = -1\n", "lumdrv.ini:2: [marquee] x = \"-1\" is not a whole number from 0 to 16384; the default, 0, is used.\n"},
              {"[backglass]\nfullscreen = maybe\n",
-              "lumdrv.ini:2: [backglass] fullscreen = \"maybe\" is not yes or no; using yes\n"},
+              "lumdrv.ini:2: [backglass] fullscreen = \"maybe\" is not yes or no; the default, yes, is used.\n"},
          }) {
         std::string warnings;
         const auto s = Read(c.text, &warnings);

@@ -16,7 +16,7 @@ std::string Report(const std::string& text) {
     return warnings.str();
 }
 
-const std::string kSections = "the sections are [display], [controls], [cabinet] and [operator]";
+const std::string kSections = "the sections are [display], [backglass], [marquee], [controls], [cabinet] and [operator]";
 
 }  // namespace
 
@@ -98,8 +98,10 @@ TEST(ExtraSettings, EveryKeyOfEveryFeatureIsKnownOnceWithWhatItIsAbout) {
     EXPECT_EQ(noComment(config::kControlsKeys), config::kControlsKeys.end());
     EXPECT_EQ(noComment(config::kCabinetKeys), config::kCabinetKeys.end());
     EXPECT_EQ(noComment(config::kOperatorKeys), config::kOperatorKeys.end());
+    EXPECT_EQ(noComment(config::kBackglassKeys), config::kBackglassKeys.end());
+    EXPECT_EQ(noComment(config::kMarqueeKeys), config::kMarqueeKeys.end());
     const auto& keys = config::ExtraSettingsKeys();
-    for (const char* section : {"display", "controls", "cabinet", "operator"})
+    for (const char* section : {"display", "backglass", "marquee", "controls", "cabinet", "operator"})
         EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const auto& k) { return k.section == section; })) << section;
     for (size_t i = 0; i < keys.size(); ++i) {
         EXPECT_TRUE(keys[i].fits(keys[i].defaultText)) << keys[i].key;

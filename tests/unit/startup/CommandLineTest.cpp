@@ -152,10 +152,9 @@ TEST(CommandLine, AFurtherScreensOptionTurnsItsWindowOnForThisRun) {
     for (const std::string section : {"backglass", "marquee"}) {
         auto command = MainModule::ReadCommandLine({"--" + section + "-screen=HDMI", "lumdrv"});
         EXPECT_EQ(command.error, "") << section;
-        std::ostringstream ignored;
-        auto file = config::IniFile::Parse("[" + section + "]\noutput = off\nscreen = 0\n", "lumdrv.ini", ignored);
+        auto file = config::IniFile::Parse("[" + section + "]\noutput = off\nscreen = 0\n", "lumdrv.ini");
         MainModule::ApplyForThisRun(command, file);
-        const config::DisplaySettings display = config::ReadDisplaySettings(file, ignored);
+        const config::DisplaySettings display = config::ReadDisplaySettings(file);
         const config::PanelSettings& panel = section == "backglass" ? display.backglass : display.marquee;
         const config::PanelSettings& other = section == "backglass" ? display.marquee : display.backglass;
         EXPECT_EQ(panel.output, config::PanelOutput::Window) << section;
