@@ -9,59 +9,97 @@ source "$(dirname "$0")/lib/screens.bash"
 start_screens 2 1024x768 normal rotate-90
 cabinet="$dist/models/lumdrv/cabinet"
 printf '[display]\nmode = borderless\nscreen = 0\n[backglass]\noutput = window\nscreen = 1\nrotation = 90\n' >"$dist/lumdrv.ini"
+export XDG_STATE_HOME="$work/state"
+audits="$XDG_STATE_HOME/lumdrv/audits.ini"
 
 # In the compositor's picture the turned screen is its 1024 x 768 frame buffer, from x = 1024; the square
 # picture fills the turned screen's width of 768, so it stands in the middle 768 x 768 of that buffer.
 picture=768x768+1152+0
+# Pictures are compared blurred and a quarter of that size across, where the frames differ from one
+# another (the car's places, the miles): what scaling alone changes (edges drawn softer) averages out,
+# and the title and landscape that all frames share do not blur what tells one from the other.
+edge=192
+files=("$cabinet"/lmdrx-upper*.png)
+convert "${files[@]}" -alpha off -resize 768x768! -blur 0x2 -resize "${edge}x${edge}!" "$work/file-%02d.png"
+convert "$work"/file-*.png -evaluate-sequence max "$work/max.png"
+convert "$work"/file-*.png -evaluate-sequence min "$work/min.png"
+convert "$work/max.png" "$work/min.png" -compose difference -composite -colorspace gray -threshold 6% \
+  -morphology dilate disk:1 "$work/mask.png"
+share=$(convert "$work/mask.png" -format '%[fx:mean]' info:)
+convert "$work"/file-*.png null: "$work/mask.png" -compose multiply -layers composite -append "$work/files.png"
 
-# The mean difference (0 to 1) between the picture on the turned screen in shot $1 and image file $2.
-difference() {
-  convert "$1" -crop "$picture" +repage "$work/glass.png"
-  convert "$2" -resize 768x768! "$work/file.png"
-  { compare -metric RMSE "$work/glass.png" "$work/file.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
+shot="$work/shot.png"
+# Takes a picture of the desktop and sets `showing` to the file the turned screen shows, or to nothing
+# when none is clearly it: its root mean square difference (0 to 1, where frames differ) at most 0.03
+# and the next closest file's at least 0.05 (between two frames it is 0.06 or more).
+# `differences` keeps the three closest files and their differences.
+look() {
+  desktop_shot "$shot"
+  convert "$shot" -alpha off -crop "$picture" +repage -blur 0x2 -resize "${edge}x${edge}!" "$work/mask.png" \
+    -compose multiply -composite "$work/glass.png"
+  differences=$(convert "$work/files.png" \( "$work/glass.png" -write mpr:glass +delete \
+    -size "${edge}x$((edge * ${#files[@]}))" tile:mpr:glass \) \
+    -compose difference -composite -evaluate pow 2 -scale "1x${#files[@]}!" -depth 16 txt:- |
+    sed -n 's/^0,\([0-9]*\): *(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \3 \4/p' |
+    while read -r n r g b; do
+      echo "$(awk "BEGIN { printf \"%.4f\", sqrt(($r + $g + $b) / 3 / 65535 / $share) }") $(basename "${files[n]}")"
+    done | sort -g | head -n 3)
+  showing=$(echo "$differences" | awk 'NR == 1 { d = $1; f = $2 } NR == 2 { if (d <= 0.03 && $1 >= 0.05) print f }')
 }
-# The file among $2... closest to the picture in shot $1: "DIFFERENCE FILE".
-closest() {
-  local shot="$1" file; shift
-  for file in "$@"; do echo "$(difference "$shot" "$file") $(basename "$file")"; done | sort -g | head -n 1
-}
-# Fails unless the rectangle $2 of shot $1 is black: no bright pixel (the white of a see-through frame).
-black() { [ "$(convert "$1" -crop "$2" +repage -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" = 0 ] || fail "$3 is not black"; }
+# Fails unless the rectangle $1 of the last picture is black: no bright pixel (the white of a see-through frame).
+black() { [ "$(convert "$shot" -crop "$1" +repage -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)" = 0 ] || fail "$2 is not black"; }
+# The count $1 in the audits the game saved.
+counted() { sed -n "s/^$1 = //p" "$audits" 2>/dev/null; }
 
 play() {
-  local driver="$1"
+  local driver="$1" started
+  rm -rf "$XDG_STATE_HOME"
   SDL_VIDEODRIVER="$driver" start_program
-  sleep 8
-  kill -0 "$program_pid" 2>/dev/null || fail "$driver: the game ended: $(cat "$work/err")"
-  desktop_shot "$shots/screens-$driver-attract.png"
-  read -r d file < <(closest "$shots/screens-$driver-attract.png" "$cabinet"/lmdrx-upper*.png)
-  echo "$driver attract: closest $file, difference $d"
-  [ "$file" = lmdrx-upper.png ] && awk "BEGIN { exit !($d < 0.05) }" ||
-    fail "$driver: the turned screen does not show the backglass's own picture upright (closest $file, $d)"
-  black "$shots/screens-$driver-attract.png" 128x768+1024+0 "$driver: the bar left of the backglass"
-  black "$shots/screens-$driver-attract.png" 128x768+1920+0 "$driver: the bar right of the backglass"
-  # The game on screen 0: the cabinet turning in the middle, black bars where the picture ends.
-  black "$shots/screens-$driver-attract.png" 64x64+0+700 "$driver: the game's bottom left corner"
-  [ "$(convert "$shots/screens-$driver-attract.png" -crop 300x400+362+200 +repage -format '%[fx:mean>0.1]' info:)" = 1 ] ||
-    fail "$driver: no game on screen 0"
-
-  # Coin, start, the glide to the seat and the ride of 5 seconds, its roulette slowing down: the frames
-  # change and the last one stays. Every picture is a frame upright; at least one is not frame 0 (which is
-  # the panel's own picture).
-  desktop_keys 5
-  sleep 2
-  desktop_keys 1
-  local frames="" shot
-  for shot in 1 2 3 4 5 6; do
-    sleep 2
-    desktop_shot "$shots/screens-$driver-ride.png"
-    read -r d file < <(closest "$shots/screens-$driver-ride.png" "$cabinet"/lmdrx-upper*.png)
-    awk "BEGIN { exit !($d < 0.05) }" || fail "$driver: the turned screen shows no frame upright during the ride ($file, $d)"
-    frames="$frames $file"
+  # Attract mode: the backglass shows the panel's own picture, upright.
+  for _ in $(seq 60); do
+    kill -0 "$program_pid" 2>/dev/null || fail "$driver: the game ended: $(cat "$work/err")"
+    look
+    [ "$showing" = lmdrx-upper.png ] && break
+    sleep 0.5
   done
-  echo "$driver ride:$frames (the last one stays after the ride)"
-  [ -n "$(echo "$frames" | tr ' ' '\n' | grep 'upper[0-9]')" ] || fail "$driver: the backglass showed no roulette frame"
-  black "$shots/screens-$driver-ride.png" 128x768+1024+0 "$driver: the bar left of the frame"
+  cp "$shot" "$shots/screens-$driver-attract.png"
+  [ "$showing" = lmdrx-upper.png ] ||
+    fail "$driver: the turned screen does not show the backglass's own picture upright; closest: $differences"
+  echo "$driver attract: $(echo $differences)"
+  black 128x768+1024+0 "$driver: the bar left of the backglass"
+  black 128x768+1920+0 "$driver: the bar right of the backglass"
+  # The game on screen 0: the cabinet turning in the middle, black bars where the picture ends.
+  black 64x64+0+700 "$driver: the game's bottom left corner"
+  [ "$(convert "$shot" -crop 300x400+362+200 +repage -format '%[fx:mean>0.1]' info:)" = 1 ] || fail "$driver: no game on screen 0"
+
+  # A coin: the game counts it at once, shows the card and returns to attract mode at the next of its
+  # ticks every 14 seconds from the coin at which no ride runs.
+  desktop_keys 5
+  for _ in $(seq 50); do [ "$(counted coins)" = 1 ] && break; sleep 0.1; done
+  [ "$(counted coins)" = 1 ] || fail "$driver: the coin did not reach the game"
+  # Start 8 seconds after the coin: after the glide to the seat the roulette runs five seconds, slowing
+  # down, and stops on a frame past the tick at 14 seconds, so the frame stays until the one at 28.
+  sleep 8
+  desktop_keys 1
+  started=""
+  for _ in $(seq 40); do
+    look
+    if [ -n "$showing" ] && [ "$showing" != lmdrx-upper.png ]; then started=yes; break; fi
+    sleep 0.25
+  done
+  [ -n "$started" ] || fail "$driver: no roulette frame on the backglass after start; closest: $differences"
+  echo "$driver ride: $showing first"
+  sleep 5.5
+  look
+  cp "$shot" "$shots/screens-$driver-ride.png"
+  local stopped="$showing"
+  [ -n "$stopped" ] && [ "$stopped" != lmdrx-upper.png ] ||
+    fail "$driver: no roulette frame upright after the ride; closest: $differences"
+  echo "$driver after the ride: $(echo $differences)"
+  black 128x768+1024+0 "$driver: the bar left of the frame"
+  sleep 1
+  look
+  [ "$showing" = "$stopped" ] || fail "$driver: the frame the ride stopped on, $stopped, did not stay; closest: $differences"
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
   program_pid=""
