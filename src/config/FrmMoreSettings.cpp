@@ -19,7 +19,7 @@ std::vector<dialogs::FieldGroup> Layouts(const std::vector<SettingsGroup>& group
 
 }  // namespace
 
-std::vector<SettingsGroup> MoreSettingsGroups() { return {DisplayGroup(), ControllersGroup(), CabinetGroup()}; }
+std::vector<SettingsGroup> MoreSettingsGroups() { return {DisplayGroup(), ControllersGroup(), CabinetGroup(), ScreensGroup()}; }
 
 FrmMoreSettings::FrmMoreSettings(IniFile& file, std::string path, std::vector<SettingsGroup> groups,
                                  const FieldsWindowFactory& createWindow, KeyCaptureWindowFactory createCaptureWindow)

@@ -23,18 +23,19 @@ IniTable<PanelSettings> PanelKeys(const std::string& section) {
     };
 }
 
-SettingsGroup PanelGroup(const std::string& caption, const IniTable<PanelSettings>& keys) {
+// The fields of one window, the first and its size named after it.
+SettingsGroup PanelGroup(const std::string& name, const IniTable<PanelSettings>& keys) {
     using Kind = dialogs::Field::Kind;
-    return SettingsGroupOf(caption, keys,
+    return SettingsGroupOf(name, keys,
                            {
-                               {"output", {"Show:", Kind::Choice, {}}},
-                               {"screen", {"Screen (number, part of name, or WxH+X+Y):", Kind::Text, {}}},
-                               {"rotation", {"Rotation (degrees clockwise):", Kind::Choice, {}}},
+                               {"output", {name + " shows:", Kind::Choice, {}}},
+                               {"screen", {"Screen (number or WxH+X+Y):", Kind::Text, {}}},
+                               {"rotation", {"Turned (degrees clockwise):", Kind::Choice, {}}},
                                {"fullscreen", {"Fill the screen", Kind::Check, {}}},
                                {"x", {"Else left edge on the screen:", Kind::Text, {}}},
                                {"y", {"Top edge:", Kind::Text, {}}},
-                               {"width", {"Width:", Kind::Text, {}}},
-                               {"height", {"Height:", Kind::Text, {}}},
+                               {"width", {name + " width:", Kind::Text, {}}},
+                               {"height", {name + " height:", Kind::Text, {}}},
                            });
 }
 
@@ -43,7 +44,8 @@ SettingsGroup PanelGroup(const std::string& caption, const IniTable<PanelSetting
 const IniTable<PanelSettings> kBackglassKeys = PanelKeys("backglass");
 const IniTable<PanelSettings> kMarqueeKeys = PanelKeys("marquee");
 
-SettingsGroup BackglassGroup() { return PanelGroup("Backglass window", kBackglassKeys); }
-SettingsGroup MarqueeGroup() { return PanelGroup("Marquee window", kMarqueeKeys); }
+SettingsGroup ScreensGroup() {
+    return JoinedGroup("Screens", {PanelGroup("Backglass", kBackglassKeys), PanelGroup("Marquee", kMarqueeKeys)});
+}
 
 }  // namespace config

@@ -28,8 +28,7 @@ struct PanelSettings {
 extern const IniTable<PanelSettings> kBackglassKeys;
 extern const IniTable<PanelSettings> kMarqueeKeys;
 
-// The settings dialog's groups of the two windows.
-SettingsGroup BackglassGroup();
-SettingsGroup MarqueeGroup();
+// The settings dialog's page of the two windows.
+SettingsGroup ScreensGroup();
 
 }  // namespace config

@@ -64,4 +64,7 @@ SettingsGroup SettingsGroupOf(std::string caption, const IniTable<Settings>& tab
     return group;
 }
 
+// One page of the fields of several groups, in their order, each keeping its own file sections.
+SettingsGroup JoinedGroup(std::string caption, const std::vector<SettingsGroup>& parts);
+
 }  // namespace config

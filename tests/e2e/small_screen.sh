@@ -30,6 +30,14 @@ sleep 0.5
 import -window root "$shots/small-more-controllers.png"
 [ "$(pixels_differing "$shots/small-more-display.png" "$shots/small-more-controllers.png")" -gt 2000 ] ||
   fail "the Controllers tab shows the same page"
+# The Screens tab (the fourth), the page of the most rows, fits as well.
+click_at "$more" 218 20
+sleep 0.5
+import -window root "$shots/small-more-screens.png"
+[ "$(pixels_differing "$shots/small-more-controllers.png" "$shots/small-more-screens.png")" -gt 2000 ] ||
+  fail "the Screens tab shows the Controllers page"
+click_at "$more" 100 20
+sleep 0.5
 
 # "Capture..." of the steering axis (its first row) with nothing plugged in.
 click_at "$more" 474 55

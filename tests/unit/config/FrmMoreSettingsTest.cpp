@@ -86,7 +86,7 @@ protected:
 
 TEST_F(FrmMoreSettingsTest, TheDisplayGroupShowsTheFileOrTheDefaults) {
     Open("");
-    ASSERT_EQ(window->groups.size(), 3u);
+    ASSERT_EQ(window->groups.size(), 4u);
     const auto& display = window->groups[0];
     EXPECT_EQ(display.caption, "Display");
     ASSERT_EQ(display.fields.size(), 8u);
@@ -128,7 +128,8 @@ TEST_F(FrmMoreSettingsTest, ANewFileShowsEveryKeyWithItsDefault) {
     const std::string saved = folder.Read("lumdrv.ini");
     EXPECT_EQ(saved, "[display]\n" + DocumentedDefaults(config::kDisplayKeys) + "\n[controls]\n" +
                          DocumentedDefaults(config::kControlsKeys) + "\n[cabinet]\n" +
-                         DocumentedDefaults(config::kCabinetKeys));
+                         DocumentedDefaults(config::kCabinetKeys) + "\n[backglass]\n" +
+                         DocumentedDefaults(config::kBackglassKeys) + "\n[marquee]\n" + DocumentedDefaults(config::kMarqueeKeys));
     EXPECT_NE(saved.find("# The key that saves a screenshot: F1 to F24 or none; default F12.\nscreenshot_key = F12\n"),
               std::string::npos);
     std::ostringstream warnings;
@@ -136,6 +137,50 @@ TEST_F(FrmMoreSettingsTest, ANewFileShowsEveryKeyWithItsDefault) {
     config::ReportProblems(read, warnings);
     EXPECT_EQ(warnings.str(), "");
     EXPECT_EQ(config::ReadDisplaySettings(read).screenshotKey, 0x7B);
+}
+
+// The Screens group (the fourth): the backglass's fields, then the marquee's, each window's in its own section.
+TEST_F(FrmMoreSettingsTest, TheScreensGroupShowsAndSavesBothWindowsInTheirSections) {
+    constexpr size_t kScreens = 3;
+    Open("[backglass]\noutput = window\nscreen = 1920x1080+1920+0\nrotation = 90\n[marquee]\nfullscreen = no\nwidth = 800\n");
+    const auto& screens = window->groups[kScreens];
+    EXPECT_EQ(screens.caption, "Screens");
+    ASSERT_EQ(screens.fields.size(), 16u);
+    EXPECT_EQ(screens.fields[0].caption, "Backglass shows:");
+    EXPECT_EQ(screens.fields[8].caption, "Marquee shows:");
+    EXPECT_EQ(screens.fields[2].words, (std::vector<std::string>{"0", "90", "180", "270"}));
+    EXPECT_EQ(screens.fields[8].words, (std::vector<std::string>{"off", "window"}));
+    EXPECT_EQ(window->values[kScreens],
+              (std::vector<std::string>{"window", "1920x1080+1920+0", "90", "yes", "0", "0", "640", "480",  //
+                                        "off", "0", "0", "no", "0", "0", "800", "480"}));
+
+    window->values[kScreens] = {"off", "1", "270", "yes", "0", "0", "640", "480",  //
+                                "window", "HDMI", "180", "no", "16", "32", "1024", "16384"};
+    window->events.save();
+    EXPECT_TRUE(window->messages.empty());
+    const auto saved = config::ReadDisplaySettings(config::IniFile::Parse(folder.Read("lumdrv.ini"), "lumdrv.ini"));
+    EXPECT_EQ(saved.backglass.output, config::PanelOutput::Off);
+    EXPECT_EQ(saved.backglass.screen, "1");
+    EXPECT_EQ(saved.backglass.rotation, 270);
+    EXPECT_EQ(saved.marquee.output, config::PanelOutput::Window);
+    EXPECT_EQ(saved.marquee.screen, "HDMI");
+    EXPECT_EQ(saved.marquee.rotation, 180);
+    EXPECT_FALSE(saved.marquee.fullscreen);
+    EXPECT_EQ(saved.marquee.x, 16);
+    EXPECT_EQ(saved.marquee.y, 32);
+    EXPECT_EQ(saved.marquee.width, 1024);
+    EXPECT_EQ(saved.marquee.height, 16384);
+
+    // A marquee's value one past its limit names its field; nothing is written, the backglass's neither.
+    const std::string before = folder.Read("lumdrv.ini");
+    window->shown = true;
+    window->values[kScreens][1] = "2";
+    window->values[kScreens][15] = "16385";
+    window->events.save();
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_EQ(window->messages[0], "\"Marquee height:\" must be a whole number from 1 to 16384.");
+    EXPECT_TRUE(window->shown);
+    EXPECT_EQ(folder.Read("lumdrv.ini"), before);
 }
 
 TEST_F(FrmMoreSettingsTest, CancelAndFailuresLeaveTheFileAsItWas) {
@@ -271,7 +316,8 @@ TEST_F(FrmMoreSettingsCaptureTest, TheWheelTurnedAndTheButtonsPressedAreSavedByG
                   Documented(keys, "view", wheel.Guid() + " button 2") + Documented(keys, "exit", wheel.Guid() + " button 7") +
                   "\n[display]\n" + DocumentedDefaults(config::kDisplayKeys) + "\n[cabinet]\n" +
                   Documented(config::kCabinetKeys, "input_without_focus", "yes") +
-                  Documented(config::kCabinetKeys, "hold_to_exit", "no"));
+                  Documented(config::kCabinetKeys, "hold_to_exit", "no") + "\n[backglass]\n" +
+                  DocumentedDefaults(config::kBackglassKeys) + "\n[marquee]\n" + DocumentedDefaults(config::kMarqueeKeys));
 }
 
 TEST_F(FrmMoreSettingsCaptureTest, EscapeOrTheCloseBoxGiveUpAndLeaveTheField) {
