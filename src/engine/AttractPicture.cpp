@@ -13,7 +13,7 @@ gfx::Image frmMain::DrawAttractPicture() {
     gfx::Image picture;
     try {
         window = window::CreateSdlWindow({"Lumen Drive", display.windowSize.width, display.windowSize.height,
-                                          /*centred=*/true, /*opengl=*/true, /*iconPath=*/"", /*resizable=*/false});
+                                          /*placement=*/{}, /*opengl=*/true, /*iconPath=*/"", /*resizable=*/false});
         SetupCameras();
         game.attractMode = true;
         game.cabinetAngle = 180;
