@@ -1,14 +1,13 @@
 // Scene loading: the wheel, the sign and the cabinet with their materials and textures, the backglass
 // frames, then the screen overlays.
 
-#include <algorithm>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "config/MachineFiles.h"
 #include "engine/frmMain.h"
 #include "platform/gfx/D3DX.h"
+#include "platform/system/Workers.h"
 #include "scene/LoadPipeline.h"
 #include "scene/MachineLayout.h"
 #include "scene/Overlays.h"
@@ -99,8 +98,9 @@ void LoadBackglassFrames(Loader& loader, SceneTables& tables, const std::string&
 
 bool frmMain::InitGeometry() {
     using namespace machine_files;
-    // The images are decoded by both processors' worth of threads while this one reads the meshes.
-    scene::LoadPipeline pipeline(*dx.d3dDevice, std::max(1u, std::thread::hardware_concurrency()));
+    // The images are decoded by worker threads while this one reads the meshes (where there are none, this
+    // one decodes each when its turn comes).
+    scene::LoadPipeline pipeline(*dx.d3dDevice, platform::WorkerThreads());
     scene::Loader loader{gameName, settings.maxTexSize, *dx.d3dDevice, pipeline};
     scene::LoadPart(loader, scene.wheel, scene::WheelPlace(), nullptr);
     scene::LoadPart(loader, scene.sign, scene::SignPlace(), nullptr);

@@ -24,8 +24,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
     // The overlays built through a load pipeline of their own, all put in place.
-    void Build(engine::Overlays& overlays, double w, double h, const std::string& gameName) {
-        scene::LoadPipeline pipeline(recording, 2);
+    void Build(engine::Overlays& overlays, double w, double h, const std::string& gameName, unsigned workers = 2) {
+        scene::LoadPipeline pipeline(recording, workers);
         scene::BuildOverlays(pipeline, overlays, w, h, gameName);
         pipeline.Finish();
     }
@@ -106,4 +106,24 @@ TEST_F(OverlaysTest, AFailingLoadLeavesTheLaterOverlaysEmpty) {
     EXPECT_EQ(o.coinQuad[3].y, 600.0f);
     EXPECT_FALSE(o.coinTexture);
     EXPECT_EQ(o.pressStartQuad[3].y, 0.0f);
+}
+
+// Without worker threads (where none can be started) this thread decodes each image in its turn: the
+// same device calls in the same order, and the same first failure.
+TEST_F(OverlaysTest, WithoutWorkerThreadsTheSameTexturesArePutInPlace) {
+    fixtures::WriteImage(root / "graphics" / "coin.png", 7, 5);
+    engine::Overlays threaded, alone;
+    Build(threaded, 800, 600, "lumdrv", 2);
+    const std::vector<std::string> threadedCalls = recording.Descriptions();
+    recording.calls.clear();
+    Build(alone, 800, 600, "lumdrv", 0);
+    EXPECT_EQ(recording.Descriptions(), threadedCalls);
+    ASSERT_TRUE(alone.coinTexture);
+    EXPECT_EQ(alone.coinTexture->Width(), threaded.coinTexture->Width());
+
+    fs::remove(root / "graphics" / "coin.png");
+    engine::Overlays failed;
+    EXPECT_THROW(Build(failed, 800, 600, "lumdrv", 0), platform::PlatformError);
+    EXPECT_TRUE(failed.logo2Texture);
+    EXPECT_FALSE(failed.coinTexture);
 }

@@ -36,8 +36,4 @@ GlContext CreateContext(SDL_Window* window) {
     return {TryContext(window, true), true};
 }
 
-const char* ShaderVersionLines(bool es) {
-    return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-}
-
 }  // namespace gfx::gl
