@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/DoubleText.h"
 #include "platform/text/OutsideText.h"
 
 namespace config {
@@ -28,17 +29,13 @@ std::optional<long> ParseWhole(const std::string& text, long min, long max) {
 std::optional<double> ParseDecimal(const std::string& text, double min, double max) {
     double value = 0;
     const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    auto [next, error] = platform::ReadDouble(text.data(), end, value, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || next != end || !std::isfinite(value) || value < min || value > max)
         return std::nullopt;
     return value;
 }
 
-std::string DecimalText(double value) {
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
-}
+std::string DecimalText(double value) { return platform::FixedText(value); }
 
 std::string ListText(const std::vector<std::string>& words, const std::string& last) {
     std::string text;

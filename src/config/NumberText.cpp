@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "config/ConfigFile.h"
+#include "platform/text/DoubleText.h"
 
 namespace config {
 namespace {
@@ -57,7 +58,7 @@ std::optional<double> ParseNumber(const std::string& text) {
     if (i != end) return std::nullopt;
     double value = 0;
     const char* first = number.c_str() + (number[0] == '+' ? 1 : 0);
-    auto [ptr, ec] = std::from_chars(first, number.c_str() + number.size(), value);
+    auto [ptr, ec] = platform::ReadDouble(first, number.c_str() + number.size(), value);
     if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -119,7 +120,7 @@ double LeadingNumber(const std::string& text) {
     }
     double value = 0;
     const char* first = number.c_str() + (number[0] == '+' ? 1 : 0);
-    std::from_chars(first, number.c_str() + number.size(), value);
+    platform::ReadDouble(first, number.c_str() + number.size(), value);
     return std::isfinite(value) ? value : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "platform/gfx/gl/FixedFunctionShaders.h"
 
@@ -26,7 +27,14 @@ struct ProgramKey {
     uint8_t lightCount = 0;
     std::array<uint8_t, kMaxActiveLights> lightTypes{};  // 1 point, 2 spot, 3 directional; 0 past lightCount
     std::array<StageKey, kTextureStages> stages{};
-    auto operator<=>(const ProgramKey&) const = default;
+    bool operator==(const ProgramKey&) const = default;
+    // Member by member, for the map of programs; written out, as not every standard library compares
+    // arrays with <=>.
+    bool operator<(const ProgramKey& other) const {
+        return std::tie(pretransformed, lighting, specular, lightCount, lightTypes, stages) <
+               std::tie(other.pretransformed, other.lighting, other.specular, other.lightCount, other.lightTypes,
+                        other.stages);
+    }
 };
 
 // A stage's operations as the device holds them, before they are reduced to what changes the picture.

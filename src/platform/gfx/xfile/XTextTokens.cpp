@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/gfx/xfile/XFileError.h"
+#include "platform/text/DoubleText.h"
 
 namespace gfx::xfile {
 
@@ -32,7 +33,7 @@ XToken Classify(std::string_view word, std::vector<double>& numbers) {
         }
     } else {
         double value = 0;
-        auto [end, error] = std::from_chars(first, last, value);
+        auto [end, error] = platform::ReadDouble(first, last, value);
         if (error == std::errc() && end == last) {
             token.kind = XToken::Kind::Floats;
             numbers.push_back(value);
