@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include <set>
 #include <string>
 
+#include "platform/gfx/DepthFormatProbe.h"
 #include "platform/gfx/gl/DepthFormats.h"
 #include "platform/gfx/gl/GlCheck.h"
 #include "platform/gfx/gl/GlContext.h"
@@ -12,34 +12,6 @@
 
 namespace gfx {
 namespace {
-
-// Asks a throwaway hidden window's OpenGL context, once, which depth formats it can draw with.
-class DepthFormatProbe {
-public:
-    bool Accepts(uint32_t format) {
-        if (!probed_) Probe();
-        probed_ = true;
-        return accepted_.count(format) > 0;
-    }
-
-private:
-    void Probe() {
-        SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
-        SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
-        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window == nullptr) return;
-        if (SDL_GLContext context = gl::CreateContext(window).context) {
-            for (uint32_t format : {FMT_D32, FMT_D24S8, FMT_D16})
-                if (gl::ContextAcceptsDepthFormat(format)) accepted_.insert(format);
-            SDL_GL_DeleteContext(context);
-        }
-        SDL_DestroyWindow(window);
-        if (previousContext != nullptr) SDL_GL_MakeCurrent(previousWindow, previousContext);
-    }
-
-    bool probed_ = false;
-    std::set<uint32_t> accepted_;
-};
 
 class GlDirect3D : public Direct3D {
 public:

@@ -14,6 +14,7 @@
 #include "platform/window/StackBelow.h"
 #include "platform/window/VirtualKeys.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowPicture.h"
 
 namespace window {
 namespace {
@@ -146,7 +147,10 @@ public:
     }
     ~SdlWindow() override {
         UnregisterTarget(SDL_GetWindowID(window_));
-        if (picture_) SDL_FreeSurface(picture_);
+        if (picture_) {
+            RemoveWindowPicture(window_);
+            SDL_FreeSurface(picture_);
+        }
         SDL_DestroyWindow(window_);
     }
 
@@ -245,11 +249,7 @@ private:
 
     // The picture is stretched over the whole window.
     void DrawPicture() {
-        if (!picture_ || !Visible()) return;
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (!surface) return;
-        SDL_BlitScaled(picture_, nullptr, surface, nullptr);
-        SDL_UpdateWindowSurface(window_);
+        if (picture_ && Visible()) DrawWindowPicture(window_, picture_);
     }
 
     SDL_Window* window_ = nullptr;
