@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/media/Mixer.h"
@@ -42,7 +43,12 @@ public:
     void Wake();
 
 private:
-    SoundStream(std::unique_ptr<SoundReader> reader, size_t startFrames, size_t ringFrames, Mixer& mixer);
+    SoundStream(std::unique_ptr<SoundReader> reader, size_t startFrames, size_t ringFrames, Mixer& mixer)
+        : reader_(std::move(reader)), startFrames_(startFrames), frames_(reader_->StatedFrames()), mixer_(mixer) {
+        window_.ring.assign(2 * ringFrames, 0.0f);
+        window_.capacity = ringFrames;
+        window_.begin = window_.end = startFrames;
+    }
     void Feed();
     // Puts the reader at frame `frame`, decoding from the start of the file when that is where the held
     // frames end, so the frames come out exactly as in one pass.

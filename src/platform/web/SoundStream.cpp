@@ -23,13 +23,6 @@ std::unique_ptr<SoundStream> SoundStream::Start(std::unique_ptr<SoundReader> rea
     return stream;
 }
 
-SoundStream::SoundStream(std::unique_ptr<SoundReader> reader, size_t startFrames, size_t ringFrames, Mixer& mixer)
-    : reader_(std::move(reader)), startFrames_(startFrames), frames_(reader_->StatedFrames()), mixer_(mixer) {
-    window_.ring.assign(2 * ringFrames, 0.0f);
-    window_.capacity = ringFrames;
-    window_.begin = window_.end = startFrames;
-}
-
 SoundStream::~SoundStream() = default;
 
 void SoundStream::JumpTo(size_t frame) { window_.begin = std::min(std::max(frame, startFrames_), window_.end); }
