@@ -18,8 +18,8 @@ std::optional<bool> ParseYesNo(const std::string& text) {
 
 std::string YesNoText(bool value) { return value ? "yes" : "no"; }
 
-std::optional<long> ParseWhole(const std::string& text, long min, long max) {
-    long value = 0;
+std::optional<int64_t> ParseWhole(const std::string& text, int64_t min, int64_t max) {
+    int64_t value = 0;
     const char* end = text.data() + text.size();
     auto [next, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || next != end || value < min || value > max) return std::nullopt;

@@ -15,6 +15,7 @@
 // reports it, with every table's keys listed there).
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,7 +51,7 @@ using IniTable = std::vector<IniKey<Settings>>;
 // The texts of the kinds of value, each way.
 std::optional<bool> ParseYesNo(const std::string& text);  // yes/no, true/false, on/off, 1/0
 std::string YesNoText(bool value);
-std::optional<long> ParseWhole(const std::string& text, long min, long max);
+std::optional<int64_t> ParseWhole(const std::string& text, int64_t min, int64_t max);
 std::optional<double> ParseDecimal(const std::string& text, double min, double max);  // "." as the point
 std::string DecimalText(double value);
 // Words as a list: "a", "a or b", "a, b or c" (`last` the word before the last one).
