@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/files/RenameWithoutReplacing.h"
+
 namespace files {
 namespace {
 
@@ -314,11 +316,7 @@ std::error_code WriteNewFile(const std::string& path, const std::string& content
     const std::string target = Resolve(path);
     std::string temp;
     if (const int err = WriteTemporaryFile(target, contents, 0644, temp)) return {err, std::generic_category()};
-    // Renamed only when nothing has the name; a file system that cannot say so is asked to link instead,
-    // which fails the same way.
-    int result = renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-    if (result != 0 && errno == EINVAL) result = link(temp.c_str(), target.c_str());
-    const int err = result == 0 ? 0 : errno;
+    const int err = RenameWithoutReplacing(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
     unlink(temp.c_str());
     return {err, std::generic_category()};
 }
