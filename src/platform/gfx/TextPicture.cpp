@@ -1,30 +1,17 @@
 #include "platform/gfx/TextPicture.h"
 
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/gfx/TextCoverage.h"
+
 namespace gfx {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr uint8_t kBandAlpha = 160;  // the band behind the letters
-
-// The letters' coverage, as one alpha byte a pixel, `outline` pixels grown; none when it cannot be drawn.
-SDL_Surface* Coverage(const std::string& text, int letterHeight, int outline) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFont(kFontPath, letterHeight);
-    if (!font) return nullptr;
-    TTF_SetFontOutline(font, outline);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_CloseFont(font);
-    if (!rendered) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    return rgba;
-}
 
 uint8_t AlphaAt(const SDL_Surface* surface, int x, int y) {
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
@@ -36,8 +23,8 @@ uint8_t AlphaAt(const SDL_Surface* surface, int x, int y) {
 Image TextPicture(const std::string& text, int letterHeight) {
     if (text.empty() || letterHeight <= 0) return {};
     const int edge = std::max(1, letterHeight / 12);
-    SDL_Surface* letters = Coverage(text, letterHeight, 0);
-    SDL_Surface* outlined = letters ? Coverage(text, letterHeight, edge) : nullptr;
+    SDL_Surface* letters = TextCoverage(text, letterHeight, 0);
+    SDL_Surface* outlined = letters ? TextCoverage(text, letterHeight, edge) : nullptr;
     Image image;
     if (letters && outlined) {
         const int pad = letterHeight / 2;
