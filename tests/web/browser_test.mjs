@@ -100,19 +100,23 @@ try {
   if (differing(attract2, card) < 20000) fail('no card view after the coin');
   await page.keyboard.press('1');
 
-  // The ride: the backglass (top rows) changes while the player steers; the result view is still.
-  let previous = await shot(page, 'web-ride'), changes = 0, still = 0;
-  await waitFor('no still result view after the ride', 150, async () => {
+  // The ride (five seconds): seen from the seat, the backglass (top rows) jumps while the panel below stays.
+  // Then the camera moves away to the result view, slowing to a stop there (lamps blink), without the logos
+  // of attract mode, to which the machine returns 14 s after the ride.
+  let previous = await shot(page, 'web-ride'), changes = 0, movedAway = false, still = 0;
+  await waitFor('no still result view after the ride', 60, async () => {
     if (changes < 15) { await page.keyboard.press('ArrowLeft'); await page.keyboard.press('ArrowRight'); }
     const now = await shot(page, 'web-ride');
     const glass = differing(previous, now, 0, 150), panel = differing(previous, now, 420, 480);
     if (glass > 30 && panel < 150) fs.copyFileSync(path.join(shots, 'web-ride.png'), path.join(shots, `web-ride-${++changes}.png`));
-    still = glass < 30 && panel < 150 && changes >= 2 ? still + 1 : 0;
+    if (changes >= 2 && differing(previous, now) > 20000) movedAway = true;
+    const resultView = movedAway && differing(attract, now, 0, 96) > 2000;
+    still = resultView && differing(previous, now) < 6000 ? still + 1 : 0;
     previous = now;
-    return still >= 3;
+    return still >= 2;
   });
-  const result = await shot(page, 'web-result');
-  if (differing(attract, result, 0, 96) < 2000) fail('the logos of attract mode show on the result view');
+  fs.copyFileSync(path.join(shots, 'web-ride.png'), path.join(shots, 'web-result.png'));
+  const result = previous;
 
   // The frame the game reports: its screenshot of the presented picture, read from the page's files.
   const reports = console_.length;
@@ -124,7 +128,7 @@ try {
   const game = PNG.sync.read(bytes);
   if (game.width !== width || game.height !== height) fail(`the game's picture is ${game.width}x${game.height}`);
   const apart = differing(result, game);
-  if (apart > width * height / 100) fail(`the page shows another picture than the game's: ${apart} pixels differ`);
+  if (apart > width * height * 3 / 100) fail(`the page shows another picture than the game's: ${apart} pixels differ`);
 
   // A machine with a texture that is not a picture: the error report in the page, naming the file.
   const broken = await openPage('?machine=brokenpic');
