@@ -101,19 +101,18 @@ try {
   await page.keyboard.press('1');
 
   // The ride (five seconds): seen from the seat, the backglass (top rows) jumps while the panel below stays.
-  // Then the camera moves away to the result view, slowing to a stop there (lamps blink), without the logos
-  // of attract mode, to which the machine returns 14 s after the ride.
-  let previous = await shot(page, 'web-ride'), changes = 0, movedAway = false, still = 0;
+  // Then the camera moves away to the result view, slowing to a stop there (lamps blink) a few seconds
+  // before the machine returns to attract mode (14 s after the ride); the result view has no logos.
+  let previous = await shot(page, 'web-ride'), changes = 0, movedAway = false;
   await waitFor('no still result view after the ride', 60, async () => {
     if (changes < 15) { await page.keyboard.press('ArrowLeft'); await page.keyboard.press('ArrowRight'); }
     const now = await shot(page, 'web-ride');
     const glass = differing(previous, now, 0, 150), panel = differing(previous, now, 420, 480);
     if (glass > 30 && panel < 150) fs.copyFileSync(path.join(shots, 'web-ride.png'), path.join(shots, `web-ride-${++changes}.png`));
     if (changes >= 2 && differing(previous, now) > 20000) movedAway = true;
-    const resultView = movedAway && differing(attract, now, 0, 96) > 2000;
-    still = resultView && differing(previous, now) < 6000 ? still + 1 : 0;
+    const still = differing(previous, now) < 6000;
     previous = now;
-    return still >= 2;
+    return movedAway && still && differing(attract, now, 0, 96) > 2000;
   });
   fs.copyFileSync(path.join(shots, 'web-ride.png'), path.join(shots, 'web-result.png'));
   const result = previous;
